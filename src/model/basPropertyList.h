@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/base/Guarded.h"
+#include "platform/gdi/Font.h"
+
+namespace tolvan {
+
+// The name under which the shared routines report, whichever file holds them.
+inline constexpr Source kBasPropertyList{kModule, L"basPropertyList"};
+
+// An independent copy; no font for no font, and after a reported failure.
+Font CloneFont(const Font& font);
+
+void FormOnTop(HWND window, bool onTop);
+
+// Whether the name, which may hold wildcards, matches any file or folder.
+bool FileExists(const std::wstring& name);
+
+}  // namespace tolvan

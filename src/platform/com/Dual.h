@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "platform/com/ComObject.h"
+#include "platform/com/TypeLibrary.h"
+#include "platform/com/Variant.h"
+
+namespace tolvan {
+
+// Hands a result over to a COM caller.
+template <class T>
+void Export(T value, T* result) {
+    *result = value;
+}
+inline void Export(bool value, VARIANT_BOOL* result) { *result = value ? VARIANT_TRUE : VARIANT_FALSE; }
+inline void Export(const std::wstring& text, BSTR* result) { *result = MakeBstr(text).release(); }
+inline void Export(Variant value, VARIANT* result) { *result = value.Detach(); }
+template <class T, class Interface>
+void Export(ComPtr<T> object, Interface** result) {
+    *result = object.Detach();
+}
+
+// The base of a class that hosts call. IDispatch is answered from the type library; every other member is
+// written with Perform or Answer, so that no failure reaches the host.
+template <class Interface, const Source& kSource>
+class Dual : public ComObject<Interface> {
+public:
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) final {
+        if (!count) return E_POINTER;
+        *count = 1;
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** result) final {
+        if (!result) return E_POINTER;
+        *result = index == 0 ? ComPtr<ITypeInfo>(Type()).Detach() : nullptr;
+        return *result ? S_OK : DISP_E_BADINDEX;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                            DISPID* members) final {
+        return Type() ? DispGetIDsOfNames(Type(), names, count, members) : TYPE_E_CANTLOADLIBRARY;
+    }
+
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD kind, DISPPARAMS* parameters,
+                                     VARIANT* result, EXCEPINFO* exception, UINT* badArgument) final {
+        if (!Type()) return TYPE_E_CANTLOADLIBRARY;
+        return InvokeDual(this, Type(), kSource, member, kind, parameters, result, exception, badArgument);
+    }
+
+protected:
+    IUnknown* FindInterface(REFIID id) override {
+        return id == __uuidof(IDispatch) ? this->Identity() : ComObject<Interface>::FindInterface(id);
+    }
+
+    // The body of a member without a result.
+    template <class... Steps>
+    HRESULT Perform(std::wstring_view member, Steps&&... steps) {
+        const ComPtr<Object> alive(this);
+        Guarded(kSource, member, steps...);
+        return S_OK;
+    }
+
+    // The body of a member with a result, which is empty after a failure.
+    template <class Result, class Compute>
+    HRESULT Answer(std::wstring_view member, Result* result, Compute&& compute) {
+        if (!result) return E_POINTER;
+        *result = {};
+        return Perform(member, [&] { Export(compute(), result); });
+    }
+
+private:
+    static ITypeInfo* Type() {
+        static const ComPtr<ITypeInfo> type = OwnTypeInfo(__uuidof(Interface));
+        return type.Get();
+    }
+};
+
+}  // namespace tolvan

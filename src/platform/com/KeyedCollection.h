@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+#include <ranges>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/Failure.h"
+#include "platform/base/Text.h"
+#include "platform/com/Variant.h"
+
+namespace tolvan {
+
+// The 0-based offset for a host's 1-based position; fails with error 9 outside 1..count.
+inline size_t OffsetOf(long position, size_t count) {
+    if (position < 1 || static_cast<size_t>(position) > count) throw Failure(kSubscriptOutOfRange);
+    return position - 1;
+}
+
+// Items in the order of adding, under unique keys that are compared without regard to case.
+// Adding and finding take constant time, removing linear time.
+template <class T>
+class KeyedCollection {
+public:
+    using Entry = std::pair<const std::wstring, T>;
+
+    KeyedCollection() = default;
+    KeyedCollection(KeyedCollection&&) noexcept = default;
+    KeyedCollection& operator=(KeyedCollection&&) noexcept = default;
+
+    size_t Count() const { return m_Order.size(); }
+
+    auto Items() const {
+        return m_Order | std::views::transform([](const Entry* entry) -> const T& { return entry->second; });
+    }
+
+    // Fails with error 457 when the key is in use.
+    void Add(std::wstring key, T item) {
+        if (m_Order.size() == m_Order.capacity()) m_Order.reserve(2 * m_Order.size() + 1);
+        const auto [entry, added] = m_Entries.try_emplace(std::move(key), std::move(item));
+        if (!added) throw Failure(kDuplicateKey);
+        m_Order.push_back(&*entry);
+    }
+
+    // Null when the key is absent.
+    const T* Find(std::wstring_view key) const {
+        const auto entry = m_Entries.find(key);
+        return entry == m_Entries.end() ? nullptr : &entry->second;
+    }
+
+    // A text is a key (error 5 when absent), a number a 1-based position (error 9 when outside).
+    const Entry& At(const Variant& keyOrPosition) const {
+        if (keyOrPosition.IsObject()) return At(keyOrPosition.Plain());
+        if (!keyOrPosition.IsText()) return *m_Order[OffsetOf(keyOrPosition.ToInt32(), Count())];
+        const auto entry = m_Entries.find(View(keyOrPosition.bstrVal));
+        if (entry == m_Entries.end()) throw Failure(kInvalidArgument);
+        return *entry;
+    }
+
+    // Hands the item back, so that it dies only once the collection is in order again.
+    T Remove(const Variant& keyOrPosition) {
+        const Entry& entry = At(keyOrPosition);
+        m_Order.erase(std::ranges::find(m_Order, &entry));
+        return std::move(m_Entries.extract(entry.first).mapped());
+    }
+
+private:
+    std::unordered_map<std::wstring, T, IgnoringCase, IgnoringCase> m_Entries;
+    std::vector<const Entry*> m_Order;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Guarded.h"
+#include "platform/base/Numbers.h"
+#include "platform/com/KeyedCollection.h"
+#include "platform/com/PropertyBag.h"
+#include "platform/gdi/Font.h"
+
+namespace tolvan {
+namespace {
+
+long FailureOf(const std::function<void()>& step) { return Attempt(step).value_or(Failure(0, {})).Number; }
+
+TEST(Numbers, HalvesGoToTheEvenNeighbourAndOverflowsFail) {
+    for (const auto& [value, whole] : {std::pair{2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {2.51, 3}}) {
+        EXPECT_EQ(RoundHalfEven(value), whole);
+    }
+    EXPECT_EQ(FailureOf([] { RoundHalfEven<short>(32767.5); }), 6);
+    EXPECT_EQ(FailureOf([] { RoundHalfEven(NAN); }), 6);
+}
+
+TEST(Variant, ConvertsAsAutomationHostsExpect) {
+    EXPECT_EQ(Variant(true).ToText(), L"True");
+    EXPECT_EQ(Font(L"Tahoma", 9).ToVariant().ToText(), L"Tahoma");
+    EXPECT_EQ(Variant(L"2.5").ToInt32(), 2);
+    EXPECT_EQ(FormatValue(L"3", L"0.00"), L"3.00");
+    EXPECT_EQ(FailureOf([] { Variant::Null().ToText(); }), 94);
+    EXPECT_EQ(FailureOf([] { Variant(L"x").ToInt32(); }), 13);
+    EXPECT_EQ(FailureOf([] { Variant(40000).ToInt16(); }), 6);
+    EXPECT_EQ(FailureOf([] { Variant(static_cast<IDispatch*>(nullptr)).ToText(); }), 91);
+}
+
+TEST(KeyedCollection, KeepsTheOrderOfAddingAndIgnoresCase) {
+    KeyedCollection<int> numbers;
+    numbers.Add(L"Über", 1);
+    numbers.Add(L"b", 2);
+    numbers.Add(L"1", 3);
+    EXPECT_EQ(numbers.At(L"üBER").second, 1);
+    EXPECT_EQ(numbers.At(L"1").second, 3);
+    EXPECT_EQ(FailureOf([&] { numbers.Add(L"B", 4); }), 457);
+    EXPECT_EQ(FailureOf([&] { numbers.At(L"c"); }), 5);
+    EXPECT_EQ(FailureOf([&] { numbers.At(4); }), 9);
+    EXPECT_EQ(numbers.Remove(L"B"), 2);
+    EXPECT_EQ(numbers.At(2).second, 3);
+}
+
+TEST(PropertyBag, LeavesOutWhatIsTheSameAsItsDefault) {
+    MemoryBag bag;
+    bag.Write(L"Number", 3.0F, short{3});
+    bag.Write(L"Font", Font(L"Tahoma", 9).ToVariant(), Font(L"Tahoma", 9).ToVariant());
+    bag.Write(L"Bigger", Font(L"Tahoma", 10).ToVariant(), Font(L"Tahoma", 9).ToVariant());
+    bag.Write(L"Text", 50, L"50");
+    EXPECT_EQ(bag.Entries().size(), 2U);
+    EXPECT_EQ(bag.Read(L"text", L"").vt, VT_I4);
+    EXPECT_EQ(bag.Read(L"Number", 7).ToInt32(), 7);
+}
+
+}  // namespace
+}  // namespace tolvan
