@@ -12,13 +12,16 @@ set(widl ${WIDL} --win${bits} -I ${WINE_IDL_FOLDER} -L ${STDOLE_FOLDER})
 configure_file(${PROJECT_SOURCE_DIR}/src/typelib/Version.h.in ${generated}/Version.h)
 
 # A type library holds its help strings in the ANSI code page, and widl copies bytes as they stand.
+# Hosts may pass any number for an enumeration, which C++ allows only if it has a fixed underlying type.
 add_custom_command(
     OUTPUT ${generated}/TolvanPropertyList.h ${generated}/TolvanPropertyList.tlb
     COMMAND iconv -f UTF-8 -t CP1252 -o TolvanPropertyList.idl ${idl}
     COMMAND ${widl} -h -o TolvanPropertyList.h TolvanPropertyList.idl
+    COMMAND sed -i -E "s/^(typedef enum [A-Za-z]+) [{]/\\1 : int {/" TolvanPropertyList.h
     COMMAND ${widl} -t -o TolvanPropertyList.tlb TolvanPropertyList.idl
     WORKING_DIRECTORY ${generated}
-    DEPENDS ${idl})
+    DEPENDS ${idl}
+    VERBATIM)
 add_custom_target(type_library DEPENDS ${generated}/TolvanPropertyList.h)
 
 add_library(resources OBJECT src/typelib/TolvanPropertyList.rc)

@@ -70,6 +70,12 @@ protected:
         return Perform(member, [&] { Export(compute(), result); });
     }
 
+    // The body of a getter that hands out a copy of a field.
+    template <class Result>
+    HRESULT Get(std::wstring_view member, Result* result, const auto& field) {
+        return Answer(member, result, [&] { return field; });
+    }
+
 private:
     static ITypeInfo* Type() {
         static const ComPtr<ITypeInfo> type = OwnTypeInfo(__uuidof(Interface));

@@ -36,17 +36,17 @@ public:
     }
 
     // Fails with error 457 when the key is in use.
-    void Add(std::wstring key, T item) {
+    const Entry& Add(std::wstring key, T item) {
         if (m_Order.size() == m_Order.capacity()) m_Order.reserve(2 * m_Order.size() + 1);
         const auto [entry, added] = m_Entries.try_emplace(std::move(key), std::move(item));
         if (!added) throw Failure(kDuplicateKey);
-        m_Order.push_back(&*entry);
+        return *m_Order.emplace_back(&*entry);
     }
 
     // Null when the key is absent.
-    const T* Find(std::wstring_view key) const {
+    const Entry* Find(std::wstring_view key) const {
         const auto entry = m_Entries.find(key);
-        return entry == m_Entries.end() ? nullptr : &entry->second;
+        return entry == m_Entries.end() ? nullptr : &*entry;
     }
 
     // A text is a key (error 5 when absent), a number a 1-based position (error 9 when outside).

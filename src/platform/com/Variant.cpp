@@ -54,6 +54,12 @@ Variant::Variant(const VARIANT& other) : Variant() {
         bstrVal = MakeBstr({}).release();  // Not every system function takes null for "".
 }
 
+Variant Variant::EmptyText() {
+    Variant text;
+    text.vt = VT_BSTR;
+    return text;
+}
+
 Variant Variant::Null() {
     Variant null;
     null.vt = VT_NULL;
@@ -91,9 +97,9 @@ bool Variant::IsNumeric() const {
     return SUCCEEDED(VariantChangeTypeEx(&number, const_cast<Variant*>(this), LOCALE_USER_DEFAULT, 0, VT_R8));
 }
 
-Variant Variant::Plain() const {
+Variant Variant::Plain() && {
     constexpr int kLongestChain = 8;  // A default member may answer with its own object.
-    Variant value = *this;
+    Variant value = std::move(*this);
     for (int depth = 0; value.IsObject(); ++depth) {
         const ComPtr<IDispatch> object = value.ToObject();
         if (!object) throw Failure(kObjectNotSet);

@@ -34,6 +34,7 @@ public:
     // Copies a caller's value, or what it refers to.
     Variant(const VARIANT& other);
 
+    static Variant EmptyText();  // Takes no memory until it is copied.
     static Variant Null();
     static Variant Missing();  // An omitted optional argument.
     static Variant FromDate(DATE date);
@@ -53,7 +54,8 @@ public:
     bool IsNumeric() const;  // A number, or a text that reads as one.
 
     // An object gives the value of its default member, anything else itself.
-    Variant Plain() const;
+    Variant Plain() const& { return Variant(*this).Plain(); }
+    Variant Plain() &&;
     Variant ConvertedTo(VARTYPE type) const;
     std::wstring ToText() const;
     bool ToBool() const { return ConvertedTo(VT_BOOL).boolVal != VARIANT_FALSE; }

@@ -1,0 +1,50 @@
+#include "model/Category.h"
+
+#include "model/Items.h"
+
+namespace tolvan {
+
+Category::Category() {
+    m_Members->Changed = [this] { RowsChanged(); };
+}
+
+// A host may keep the list longer than the category.
+Category::~Category() { m_Members->Changed = nullptr; }
+
+void Category::RowsChanged() {
+    if (IsListed()) List()->RowsChanged();
+}
+
+void Category::SetOpened(bool opened) {
+    m_Opened = opened;
+    RowsChanged();
+    RequestRepaint();
+}
+
+std::wstring Category::GetPropertiesKey() const {
+    std::wstring text;
+    for (const std::wstring& key : m_Members->Keys()) text.append(key).append(L"|");
+    return text;
+}
+
+HRESULT Category::put_Key(BSTR key) {
+    return Perform(L"Key", [&] { Key = View(key); });
+}
+
+HRESULT Category::put_Enabled(VARIANT_BOOL enabled) {
+    Enabled = enabled != VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT Category::put_Name(BSTR name) {
+    return Perform(L"Name", [&] {
+        Name = View(name);
+        RequestRepaint();
+    });
+}
+
+HRESULT Category::put_Opened(VARIANT_BOOL opened) {
+    return Perform(L"Opened", [&] { SetOpened(opened != VARIANT_FALSE); });
+}
+
+}  // namespace tolvan

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/Item.h"
+#include "model/SortByName.h"
+#include "platform/com/KeyedCollection.h"
+
+namespace tolvan {
+
+// The properties or the categories of a grid: a collection in the order of adding and an index in the order
+// of display, always in step.
+template <class T>
+class ItemList {
+public:
+    // An entry of the index keeps the name that its item had when it was added.
+    struct tItem {
+        std::wstring Name;
+        T* Item;
+    };
+
+    size_t Count() const { return m_Collection.Count(); }
+    auto InOrderOfAdding() const { return m_Collection.Items(); }
+    const std::vector<tItem>& Index() const { return m_Index; }
+
+    T* Find(std::wstring_view key) const {
+        const auto* entry = m_Collection.Find(key);
+        return entry ? entry->second.Get() : nullptr;
+    }
+    // Fails with error 5 for an unknown key and 9 for a position out of range.
+    ComPtr<T> At(const Variant& keyOrPosition) const { return m_Collection.At(keyOrPosition).second; }
+
+private:
+    friend class Items;
+
+    void Add(Items& owner, const ComPtr<T>& item) {
+        tItem entry{item->Name, item.Get()};
+        if (m_Index.size() == m_Index.capacity()) m_Index.reserve(2 * m_Index.size() + 1);
+        item->SetControl(&owner, &m_Collection.Add(item->Key, item).first);
+        m_Index.push_back(std::move(entry));
+    }
+
+    // Tells whether other entries of the index had to move up.
+    bool Remove(T& item) {
+        const ComPtr<T> removed = m_Collection.Remove(item.ListedKey());
+        item.SetControl(nullptr, nullptr);
+        const auto next = m_Index.erase(std::ranges::find(m_Index, &item, &tItem::Item));
+        return next != m_Index.end();
+    }
+
+    // Hands the items over, since releasing their values may run the host's code.
+    [[nodiscard]] KeyedCollection<ComPtr<T>> Clear() {
+        for (const ComPtr<T>& item : InOrderOfAdding()) item->SetControl(nullptr, nullptr);
+        m_Index = std::vector<tItem>();
+        return std::exchange(m_Collection, {});
+    }
+
+    void Sort() { SortByName(std::span(m_Index)); }
+
+    KeyedCollection<ComPtr<T>> m_Collection;
+    std::vector<tItem> m_Index;
+};
+
+}  // namespace tolvan

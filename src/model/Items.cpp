@@ -1,0 +1,104 @@
+#include "model/Items.h"
+
+#include "platform/ui/MessagePump.h"
+
+namespace tolvan {
+
+ItemOwner& Items::Owner() const {
+    if (!m_Owner) throw Failure(kObjectNotSet);
+    return *m_Owner;
+}
+
+void Items::Abandon() {
+    m_Owner = nullptr;
+    ClearProperties();
+    ClearCategories();
+}
+
+bool Items::Add(const ComPtr<Property>& property) {
+    if (Owner().EventBeforePropertyAdded(*property.Get())) return false;
+    const std::wstring categoryKey = property->Category.ToText();
+    Insert(property);
+    if (Category* category = FindCategory(categoryKey)) {
+        category->Members().Append(property->Key);
+        if (categoryKey != category->ListedKey()) property->Category = category->ListedKey();
+    }
+    property->SetRedraw(true);
+    Owner().EventPropertyAdded(property->Key);
+    return true;
+}
+
+bool Items::Add(const ComPtr<Category>& category) {
+    if (Owner().EventBeforeCategoryAdded(*category.Get())) return false;
+    Insert(category);
+    category->SetRedraw(true);
+    Owner().EventCategoryAdded(category->Key);
+    return true;
+}
+
+void Items::Insert(const ComPtr<Property>& property) {
+    if (!m_Owner) throw Failure(kObjectNotSet);
+    m_Properties.Add(*this, property);
+    RowsChanged();
+}
+
+void Items::Insert(const ComPtr<Category>& category) {
+    if (!m_Owner) throw Failure(kObjectNotSet);
+    m_Categories.Add(*this, category);
+    RowsChanged();
+}
+
+void Items::Remove(Property& property) {
+    if (Category* category = FindCategory(property.Category.ToText()))
+        category->Members().RemoveKey(property.ListedKey());
+    Removed(m_Properties.Remove(property));
+}
+
+void Items::Remove(Category& category) { Removed(m_Categories.Remove(category)); }
+
+void Items::ClearProperties() {
+    const auto cleared = m_Properties.Clear();
+    for (const ComPtr<Category>& category : m_Categories.InOrderOfAdding()) category->Members().Clear();
+    Removed(false);
+}
+
+void Items::ClearCategories() {
+    const auto cleared = m_Categories.Clear();
+    Removed(false);
+}
+
+void Items::Removed(bool entriesMoved) {
+    RowsChanged();
+    if (m_Owner) m_Owner->ItemsRemoved();
+    if (entriesMoved) PumpMessages();
+}
+
+void Items::Sort() {
+    m_Properties.Sort();
+    m_Categories.Sort();
+    RowsChanged();
+}
+
+ComPtr<Property> NewProperty(std::wstring_view key, std::wstring_view name) {
+    auto property = Make<Property>();
+    property->Key = key;
+    property->Name = name;
+    for (Variant* field :
+         {&property->Value, &property->Default, &property->Tag, &property->Category, &property->Format}) {
+        *field = Variant::EmptyText();
+    }
+    property->Enabled = true;
+    property->AllowEdit = true;
+    return property;
+}
+
+ComPtr<Category> NewCategory(std::wstring_view key, std::wstring_view name, bool opened) {
+    auto category = Make<Category>();
+    category->Key = key;
+    category->Name = name;
+    category->Enabled = true;
+    category->SetOpened(opened);
+    return category;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "model/Category.h"
+#include "model/ItemList.h"
+#include "model/Property.h"
+
+namespace tolvan {
+
+// The grid, as its items and their facades see it. Every call may run the host's code, and the owner may be
+// gone when it returns.
+class ItemOwner {
+public:
+    // True when the host cancels.
+    virtual bool EventBeforePropertyAdded(Property& property) = 0;
+    virtual void EventPropertyAdded(const std::wstring& key) = 0;
+    virtual bool EventBeforeCategoryAdded(Category& category) = 0;
+    virtual void EventCategoryAdded(const std::wstring& key) = 0;
+
+    // The font object of the host's form.
+    virtual Variant ParentFont() = 0;
+    // An item looks different now.
+    virtual void Redraw() = 0;
+    // Items have left the lists, which are in step again.
+    virtual void ItemsRemoved() = 0;
+
+protected:
+    ~ItemOwner() = default;
+};
+
+// All properties and categories of one grid. Facades keep it alive; when its grid goes, it stays empty.
+// Whoever changes it holds a reference to it, and to the item concerned.
+class Items final : public Object {
+public:
+    explicit Items(ItemOwner& owner) : m_Owner(&owner) {}
+    ~Items() override { Abandon(); }
+
+    // Fails with error 91 once the grid has gone.
+    ItemOwner& Owner() const;
+    void Abandon();
+
+    const ItemList<Property>& PropertyCollection() const { return m_Properties; }
+    const ItemList<Category>& CategoryCollection() const { return m_Categories; }
+    // Null for the empty key too, which stands for no category.
+    Category* FindCategory(std::wstring_view key) const {
+        return key.empty() ? nullptr : m_Categories.Find(key);
+    }
+
+    // Asks the host, lists the item and tells the host. False when the host cancels; a key in use fails with
+    // error 457 and changes nothing. A property joins the category that it names.
+    bool Add(const ComPtr<Property>& property);
+    bool Add(const ComPtr<Category>& category);
+    // Lists the item under its Key as it is: no events, and no change to any member list.
+    void Insert(const ComPtr<Property>& property);
+    void Insert(const ComPtr<Category>& category);
+
+    void Remove(Property& property);
+    void Remove(Category& category);
+    void ClearProperties();
+    void ClearCategories();
+    void Sort();
+
+    // Changes whenever the rows of either order may have.
+    unsigned long long Revision() const { return m_Revision; }
+    void RowsChanged() { ++m_Revision; }
+
+private:
+    void Removed(bool entriesMoved);
+
+    ItemOwner* m_Owner;
+    ItemList<Property> m_Properties;
+    ItemList<Category> m_Categories;
+    unsigned long long m_Revision = 0;
+};
+
+// A property as Properties.Add makes it from a key and a name alone.
+ComPtr<Property> NewProperty(std::wstring_view key, std::wstring_view name);
+ComPtr<Category> NewCategory(std::wstring_view key, std::wstring_view name, bool opened);
+
+}  // namespace tolvan

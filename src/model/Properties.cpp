@@ -1,0 +1,52 @@
+#include "model/Properties.h"
+
+namespace tolvan {
+namespace {
+
+Variant OrEmptyText(Variant argument) {
+    return argument.IsMissing() ? Variant::EmptyText() : std::move(argument);
+}
+
+}  // namespace
+
+HRESULT Properties::Add(BSTR key, BSTR name, VARIANT value, VARIANT defaultValue, cPropertyAction action,
+                        VARIANT category, BSTR description, _Property** result) {
+    return Answer(L"Add", result, [&] {
+        const ComPtr<Property> property = NewProperty(View(key), View(name));
+        property->Description = View(description);
+        const bool font = action == cActionFont;
+        bool added = false;
+        Guarded(
+            kProperties, L"Add", [&] { property->SetAction(action); },
+            [&] { property->Value = font ? AllItems().Owner().ParentFont() : OrEmptyText(value).Plain(); },
+            [&] { property->Default = font ? OrEmptyText(defaultValue) : OrEmptyText(defaultValue).Plain(); },
+            [&] { property->Category = CategoryKey(category); }, [&] { added = AllItems().Add(property); });
+        return added ? property : nullptr;
+    });
+}
+
+// A category is named by its object, its key or its position. Only a number that names none is a failure.
+Variant Properties::CategoryKey(Variant category) const {
+    const ItemList<Category>& categories = AllItems().CategoryCollection();
+    if (categories.Count() == 0) return Variant::EmptyText();
+    if (category.IsText() && categories.Find(View(category.bstrVal))) return category;
+    if (category.IsNumeric()) return categories.At(category)->ListedKey();
+
+    const ComPtr<_Category> object = category.IsObject() ? Query<_Category>(category.punkVal) : nullptr;
+    Variant key = Variant::EmptyText();
+    if (object) Check(object->get_Key(&key.bstrVal));
+    return key;
+}
+
+HRESULT Properties::Remove(VARIANT key) {
+    return Perform(L"Remove", [&] {
+        const ComPtr<Property> property = FetchItem(kProperties, AllItems().PropertyCollection(), key);
+        if (property) AllItems().Remove(*property.Get());
+    });
+}
+
+HRESULT Properties::Clear() {
+    return Perform(L"Clear", [&] { AllItems().ClearProperties(); });
+}
+
+}  // namespace tolvan

@@ -1,0 +1,91 @@
+#include "model/Property.h"
+
+#include <utility>
+
+#include "model/ChoiceList.h"
+#include "model/Items.h"
+#include "platform/base/Text.h"
+
+namespace tolvan {
+namespace {
+
+cExtendedParams Checked(cExtendedParams slot) {
+    if (slot < cExValidity || slot > cExColor) throw Failure(kSubscriptOutOfRange);
+    return slot;
+}
+
+}  // namespace
+
+void Property::SetValue(Variant value) {
+    Value = std::move(value);
+    RequestRepaint();
+}
+
+void Property::SetAction(cPropertyAction action) {
+    Action = action;
+    if (action == cActionBoolean) Preset(cExEnumList, L"0|False|-1|True");
+    if (action == cActionFolder) Preset(cExFileFolder, L"Bitte Ordner auswählen:|D:");
+    if (action == cActionColor)
+        Preset(cExColor, L"Border=1|BorderColor=0|ColorMode=VB|Colors=Palette,System");
+    RequestRepaint();
+}
+
+void Property::Preset(cExtendedParams slot, const wchar_t* text) {
+    if (IsBlank(ExtendedText(slot))) SetExtendedParam(slot, text);
+}
+
+void Property::SetExtendedParam(cExtendedParams slot, Variant value) {
+    ExtendedParams[Checked(slot)] = std::move(value);
+    if (slot == cExEnumList) KeepValueAmongChoices();
+    RequestRepaint();
+}
+
+void Property::KeepValueAmongChoices() {
+    const ChoiceList choices(ExtendedText(cExEnumList));
+    if (!choices.Empty() && !choices.Find(Value.ToText())) Value = choices.Value(0);
+}
+
+void Property::SetCategory(Variant key) {
+    // Converting may run the host's code, so it comes before any change.
+    const std::wstring joined = key.ToText();
+    const std::wstring left = Category.ToText();
+    if (IsListed()) {
+        if (auto* category = List()->FindCategory(left)) category->Members().RemoveKey(ListedKey());
+        if (auto* category = List()->FindCategory(joined)) {
+            category->Members().Append(ListedKey());
+            key = category->ListedKey();
+        }
+    }
+    Category = std::move(key);
+    RequestRepaint();
+}
+
+HRESULT Property::get_ExtendedParams(cExtendedParams slot, VARIANT* result) {
+    return Answer(L"ExtendedParams", result, [&] { return ExtendedParams[Checked(slot)]; });
+}
+
+HRESULT Property::put_ExtendedParams(cExtendedParams slot, VARIANT value) {
+    return Perform(L"ExtendedParams", [&] { SetExtendedParam(slot, value); });
+}
+
+HRESULT Property::put_Key(BSTR key) {
+    return Perform(L"Key", [&] { Key = View(key); });
+}
+
+HRESULT Property::put_Value(VARIANT value) {
+    return Perform(L"Value", [&] { SetValue(Variant(value).Plain()); });
+}
+
+HRESULT Property::put_Action(cPropertyAction action) {
+    return Perform(L"Action", [&] { SetAction(action); });
+}
+
+HRESULT Property::put_Tag(VARIANT tag) {
+    return Perform(L"Tag", [&] { Tag = tag; });
+}
+
+HRESULT Property::put_Category(VARIANT key) {
+    return Perform(L"Category", [&] { SetCategory(Variant(key).Plain()); });
+}
+
+}  // namespace tolvan

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <span>
+
+namespace tolvan {
+
+// A quicksort around the middle entry, by character code. The very steps matter, since they decide the order
+// of equal names. Input that would make it slow and deep is finished by the standard sort instead.
+template <class Entry>
+void SortByName(std::span<Entry> entries, ptrdiff_t low, ptrdiff_t high, int levelsLeft) {
+    if (low >= high) return;
+    if (levelsLeft == 0) {
+        std::ranges::sort(entries.subspan(low, high - low + 1), {}, &Entry::Name);
+        return;
+    }
+
+    const ptrdiff_t sum = low + high;
+    const auto pivot = entries[sum / 2 + (sum % 4 == 3 ? 1 : 0)].Name;  // A half goes to the even neighbour.
+    ptrdiff_t i = low;
+    ptrdiff_t j = high;
+    while (i <= j) {
+        while (entries[i].Name < pivot) ++i;
+        while (entries[j].Name > pivot) --j;
+        if (i <= j) std::swap(entries[i++], entries[j--]);
+    }
+    SortByName(entries, low, j, levelsLeft - 1);
+    SortByName(entries, i, high, levelsLeft - 1);
+}
+
+template <class Entry>
+void SortByName(std::span<Entry> entries) {
+    SortByName(entries, 0, std::ssize(entries) - 1,
+               16 + 3 * static_cast<int>(std::bit_width(entries.size())));
+}
+
+}  // namespace tolvan
