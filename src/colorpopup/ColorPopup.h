@@ -19,8 +19,8 @@ protected:
 };
 
 struct ColorPopupRequest {
-    RECT Button;               // in screen pixels; the pop-up hangs from its bottom right corner
-    short ColorSetting;        // the sum of 1 (palette), 3 (palette with colour dialog) and 5 (system colours)
+    RECT Button;         // in screen pixels; the pop-up hangs from its bottom right corner
+    short ColorSetting;  // the sum of 1 (palette), 3 (palette with colour dialog) and 5 (system colours)
     std::wstring PaletteFile;  // keeps the custom colours; blank for none
     short ColorStyle;
 };

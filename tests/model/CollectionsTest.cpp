@@ -1,0 +1,213 @@
+#include "model/ItemsFixture.h"
+#include "model/basError.h"
+
+namespace tolvan {
+namespace {
+
+using CollectionsTest = ItemsFixture;
+
+TEST_F(CollectionsTest, ItemsAreFoundByPositionAndByKeyInAnyCase) {
+    for (const Scripted& facade : {properties, categories}) {
+        facade.Do(L"Add", L"zwölf");
+        const Scripted second = facade.Child(L"Add", L"1");
+        EXPECT_EQ(facade.Number(L"Count"), 2);
+        EXPECT_EQ(facade.Child(L"Item", L"ZWÖLF").Text(L"Key"), L"zwölf");
+        EXPECT_EQ(facade.Child(L"Item", 1).Text(L"Key"), L"zwölf");
+        EXPECT_EQ(facade.Call(DISPID{DISPID_VALUE}, {Variant(L"1")}).pdispVal, second.Dispatch());
+        EXPECT_TRUE(facade.Flag(L"Exist", 2));
+        for (const Variant& absent : {Variant(L"2"), Variant(0), Variant(3), Variant::Null()})
+            EXPECT_FALSE(facade.Flag(L"Exist", absent));
+    }
+    EXPECT_TRUE(categories.Child(L"Item", 1).Flag(L"Opened"));
+    EXPECT_TRUE(categories.Child(L"Item", 1).Flag(L"Enabled"));
+    EXPECT_FALSE(categories.Child(L"Add", L"closed", L"", false).Flag(L"Opened"));
+}
+
+TEST_F(CollectionsTest, APropertyNamesItsCategoryByKeyPositionOrObject) {
+    EXPECT_EQ(AddProperty(L"early", 1).Text(L"Category"), L"");
+    AddCategories({L"c1", L"c2", L"1"});
+    const std::pair<Variant, const wchar_t*> cases[] = {
+        {L"c1", L"c1"},
+        {L"C1", L"c1"},
+        {2, L"c2"},
+        {categories.Do(L"Item", L"c2"), L"c2"},
+        {L"1", L"1"},
+        {L"nowhere", L""},
+        {Variant::Null(), L""},
+        {formFont.ToVariant(), L""},
+    };
+    wchar_t key[] = L"a";
+    for (const auto& [category, expected] : cases) {
+        EXPECT_EQ(AddProperty(key, category).Text(L"Category"), expected) << key;
+        ++key[0];
+    }
+    EXPECT_EQ(Members(L"c1") + L' ' + Members(L"c2") + L' ' + Members(L"1"), L"a|b| c|d| e|");
+}
+
+TEST_F(CollectionsTest, TheHostMayVetoAnAddition) {
+    beforeAdded = [](const Scripted&) { return true; };
+    EXPECT_FALSE(categories.Child(L"Add", L"c"));
+    EXPECT_FALSE(AddProperty(L"k"));
+    EXPECT_EQ(TakeEvents(), (Texts{L"BeforeCategoryAdded c", L"BeforePropertyAdded k"}));
+    EXPECT_EQ(Lists(), L"/ /");
+}
+
+TEST_F(CollectionsTest, AnItemIsAddedAsTheHandlerLeftIt) {
+    beforeAdded = [](const Scripted& item) {
+        if (item.Text(L"Key") == L"k") item.Put(L"Category", L"C2");
+        item.Put(L"Key", item.Text(L"Key") + L'2');
+        return false;
+    };
+    AddCategories({L"c"});
+    EXPECT_EQ(AddProperty(L"k").Text(L"Category"), L"c2");
+    EXPECT_EQ(TakeEvents(), (Texts{L"BeforeCategoryAdded c", L"CategoryAdded c2", L"BeforePropertyAdded k",
+                                   L"PropertyAdded k2"}));
+    EXPECT_EQ(Lists(), L"k2 / k2 / c2:k2|");
+}
+
+TEST_F(CollectionsTest, RemovingTakesTheItemOutOfEveryList) {
+    AddCategories({L"c1", L"c2", L"c3"});
+    for (const wchar_t* key : {L"d", L"c", L"b", L"a"}) AddProperty(key, L"c1");
+    items->Sort();
+    TakeEvents();
+
+    properties.Do(L"Remove", 2);
+    EXPECT_EQ(Lists(), L"d b a / a b d / c1:d|b|a| c2: c3:");
+    properties.Do(L"Remove", L"B");
+    categories.Do(L"Remove", 2);
+    EXPECT_EQ(Lists(), L"d a / a d / c1:d|a| c3:");
+    categories.Do(L"Remove", L"C1");
+    EXPECT_EQ(Lists(), L"d a / a d / c3:");
+    EXPECT_EQ(properties.Child(L"Item", L"a").Text(L"Category"), L"c1");
+    EXPECT_EQ(TakeEvents(), Texts{});
+}
+
+TEST_F(CollectionsTest, ClearingOneListLeavesTheOther) {
+    AddCategories({L"c"});
+    AddProperty(L"a", L"c");
+    properties.Do(L"Clear");
+    EXPECT_EQ(Lists(), L"/ / c:");
+    AddProperty(L"a", L"c");
+    categories.Do(L"Clear");
+    EXPECT_EQ(Lists(), L"a / a /");
+}
+
+TEST_F(CollectionsTest, MessagesHandledDuringARemovalSeeTheListsInStep) {
+    static std::function<void()> handler;
+    std::wstring seen;
+    handler = [&] { seen = Lists(); };
+    AddProperty(L"a");
+    AddProperty(L"b");
+    HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const WNDPROC procedure = [](HWND, UINT message, WPARAM, LPARAM) WINAPI -> LRESULT {
+        if (message == WM_APP) handler();
+        return 0;
+    };
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    PostMessageW(window, WM_APP, 0, 0);
+    properties.Do(L"Remove", L"a");
+    DestroyWindow(window);
+    EXPECT_EQ(seen, L"b / b /");
+}
+
+TEST_F(CollectionsTest, TheMemberListIsALiveCollection) {
+    const Scripted category = categories.Child(L"Add", L"c");
+    const Scripted members = category.Child(L"Properties");
+    EXPECT_EQ(category.Child(L"Properties").Dispatch(), members.Dispatch());
+    AddProperty(L"a", L"c");
+    AddProperty(L"b", L"c");
+    members.Do(L"Add", L"x");
+    members.Do(L"Remove", 1);
+    EXPECT_EQ(Members(L"c"), L"b|x|");
+    EXPECT_EQ(members.Number(L"Count"), 2);
+    EXPECT_EQ(members.Text(L"Item", 2), L"x");
+
+    const auto each = Query<IEnumVARIANT>(members.Call(DISPID_NEWENUM).punkVal);
+    Texts keys;
+    for (Variant key; each->Next(1, &key, nullptr) == S_OK; key = {}) keys.push_back(key.ToText());
+    EXPECT_EQ(keys, (Texts{L"b", L"x"}));
+
+    members.Do(L"Remove", 3);
+    members.Do(L"Item", L"b");
+    EXPECT_EQ(TakeReports(), (Texts{L"9 MemberKeys.Remove", L"5 MemberKeys.Item"}));
+}
+
+TEST_F(CollectionsTest, BadInputGivesOneReportAndChangesNothing) {
+    AddCategories({L"c"});
+    const Scripted property = AddProperty(L"a", L"c");
+    Variant array;
+    array.vt = VT_ARRAY | VT_VARIANT;
+    array.parray = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    const std::pair<std::function<void()>, const wchar_t*> cases[] = {
+        {[&] { EXPECT_FALSE(AddProperty(L"A", L"c")); }, L"457 Properties.Add"},
+        {[&] { EXPECT_FALSE(categories.Child(L"Add", L"C")); }, L"457 Categories.Add"},
+        {[&] { EXPECT_FALSE(properties.Child(L"Item", L"x")); }, L"5 Properties.Item"},
+        {[&] { EXPECT_FALSE(categories.Child(L"Item", 2)); }, L"9 Categories.Item"},
+        {[&] { properties.Do(L"Remove", L"x"); }, L"5 Properties.Item"},
+        {[&] { properties.Do(L"Remove", 0); }, L"9 Properties.Item"},
+        {[&] { properties.Do(L"Remove", array); }, L"13 Properties.Item"},
+        {[&] { categories.Do(L"Remove", L"x"); }, L"5 Categories.Remove"},
+        {[&] { categories.Do(L"Remove", Variant::Null()); }, L"94 Categories.Remove"},
+        {[&] { properties.Do(L"Add", Variant::Null()); }, L"94 Properties.Add"},
+        {[&] { categories.Do(L"Add", array); }, L"13 Categories.Add"},
+        {[&] { property.Put(L"Category", Variant::Null()); }, L"94 Property.Category"},
+        {[&] { property.Put(L"Category", array); }, L"13 Property.Category"},
+    };
+    TakeEvents();
+    for (const bool silent : {false, true}) {
+        bSilentError = silent;
+        for (const auto& [call, report] : cases) {
+            call();
+            EXPECT_EQ(TakeReports(), silent ? Texts{} : Texts{report});
+            EXPECT_EQ(Lists(), L"a / a / c:a|") << report;
+        }
+        EXPECT_EQ(TakeEvents(), (Texts{L"BeforePropertyAdded A", L"BeforeCategoryAdded C"}));
+    }
+}
+
+TEST_F(CollectionsTest, ACategoryNumberThatNamesNoneEndsTheAdditionUnlessSilent) {
+    AddCategories({L"c"});
+    TakeEvents();
+    EXPECT_FALSE(AddProperty(L"a", 2));
+    EXPECT_FALSE(AddProperty(L"a", L"2"));
+    EXPECT_EQ(TakeReports(), (Texts{L"9 Properties.Add", L"5 Properties.Add"}));
+    EXPECT_EQ(TakeEvents(), Texts{});
+
+    bSilentError = true;
+    EXPECT_EQ(AddProperty(L"a", 2).Text(L"Category"), L"");
+    EXPECT_EQ(Lists(), L"a / a / c:");
+}
+
+TEST_F(CollectionsTest, AHandlerMayEmptyTheListsDuringAnAddition) {
+    AddCategories({L"c"});
+    beforeAdded = [&](const Scripted&) {
+        categories.Do(L"Clear");
+        return false;
+    };
+    added = [&] { properties.Do(L"Clear"); };
+    EXPECT_EQ(AddProperty(L"a", L"c").Text(L"Key"), L"a");
+    EXPECT_EQ(Lists(), L"/ /");
+}
+
+TEST_F(CollectionsTest, WhatAHostKeepsStaysSafeAfterTheGridHasGone) {
+    const Scripted category = categories.Child(L"Add", L"c");
+    const Scripted orphanedMembers = categories.Child(L"Add", L"gone").Child(L"Properties");
+    const Scripted property = AddProperty(L"a", L"c");
+    items->Abandon();
+
+    property.Put(L"Value", 5);
+    property.Put(L"Category", L"gone");
+    category.Put(L"Opened", false);
+    orphanedMembers.Do(L"Add", L"a");
+    properties.Do(L"Clear");
+    EXPECT_EQ(property.Number(L"Value"), 5);
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(properties.Number(L"Count") + categories.Number(L"Count"), 0);
+
+    EXPECT_FALSE(AddProperty(L"b"));
+    EXPECT_FALSE(categories.Child(L"Add", L"d"));
+    EXPECT_EQ(TakeReports(), (Texts{L"91 Properties.Add", L"91 Categories.Add"}));
+}
+
+}  // namespace
+}  // namespace tolvan

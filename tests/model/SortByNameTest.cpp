@@ -1,0 +1,52 @@
+#include "model/SortByName.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tolvan {
+namespace {
+
+TEST(SortByName, GoesByCharacterCodeAndSwapsEqualNames) {
+    struct Entry {
+        std::wstring Name;
+        wchar_t Key;
+    };
+    const auto sortedKeys = [](std::vector<Entry> entries) {
+        SortByName(std::span(entries));
+        std::wstring keys;
+        for (const Entry& entry : entries) keys += entry.Key;
+        return keys;
+    };
+    EXPECT_EQ(sortedKeys({{L"b", '1'}, {L"B", '2'}, {L"a", '3'}, {L"A", '4'}}), L"4231");
+    EXPECT_EQ(sortedKeys({{L"x", '1'}, {L"x", '2'}}), L"21");
+    EXPECT_EQ(sortedKeys({{L"x", '1'}, {L"x", '2'}, {L"x", '3'}, {L"x", '4'}}), L"3412");
+    EXPECT_EQ(sortedKeys({}), L"");
+}
+
+// Names that rise to the middle and fall again make every middle entry a poor pivot.
+TEST(SortByName, StaysFastOnItsWorstInput) {
+    static long long comparisons = 0;
+    struct CountedName {
+        int Rank;
+        bool operator==(const CountedName&) const = default;
+        auto operator<=>(const CountedName& other) const {
+            ++comparisons;
+            return Rank <=> other.Rank;
+        }
+    };
+    struct Entry {
+        CountedName Name;
+    };
+    constexpr int kCount = 100'000;
+    std::vector<Entry> entries;
+    for (int i = 0; i < kCount; ++i) entries.push_back({std::min(i, kCount - i)});
+
+    SortByName(std::span(entries));
+    EXPECT_LT(comparisons, 200LL * kCount);
+    EXPECT_TRUE(std::ranges::is_sorted(entries, {}, &Entry::Name));
+}
+
+}  // namespace
+}  // namespace tolvan
