@@ -93,6 +93,11 @@ COLORREF Surface::PixelAt(int x, int y) const {
     return SwapRedAndBlue(m_Pixels[static_cast<size_t>(y) * m_Width + x]);
 }
 
+std::span<std::uint32_t> Surface::FlushedPixels() const {
+    GdiFlush();
+    return {m_Pixels, static_cast<size_t>(m_Width) * m_Height};
+}
+
 void Surface::Stretch(const Surface& image, const RECT& target) {
     if (IsRectEmpty(&target)) return;
     StretchBlt(Dc(), target.left, target.top, target.right - target.left, target.bottom - target.top,

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/gdi/Color.h"
@@ -38,6 +39,9 @@ public:
     void RoundFrame(const RECT& rect, int corner, Color color);
     void Pixel(int x, int y, Color color) { Fill({x, y, x, y}, color); }
     COLORREF PixelAt(int x, int y) const;  // CLR_INVALID outside.
+    // Row after row from the top, for copying between surfaces; valid until the next drawing call.
+    std::span<const std::uint32_t> Pixels() const { return FlushedPixels(); }
+    std::span<std::uint32_t> Pixels() { return FlushedPixels(); }
 
     void Draw(const Picture& picture, int x, int y) { picture.Render(Dc(), x, y, picture.Size()); }
     void Draw(const Surface& image, int x, int y) { image.CopyTo(Dc(), x, y); }
@@ -59,6 +63,7 @@ public:
 
 private:
     void MeasureLine();
+    std::span<std::uint32_t> FlushedPixels() const;
 
     // The device context is declared last so that it goes first and lets go of the others.
     OwnedBitmap m_Bitmap;
