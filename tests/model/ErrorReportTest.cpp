@@ -3,10 +3,10 @@
 #include <regex>
 
 #include "model/Error.h"
+#include "platform/com/DynamicObject.h"
 #include "platform/com/LateBound.h"
 #include "support/Dialogs.h"
 #include "support/FakeComponent.h"
-#include "support/FakeObject.h"
 #include "support/Reports.h"
 #include "support/TempFolder.h"
 
@@ -70,7 +70,7 @@ TEST_F(ErrorReport, IsAppendedToTheLog) {
 
 TEST_F(ErrorReport, TellsTheHandlerTheHostsRealPathAndTheLibrary) {
     Texts told;
-    const auto handler = Make<FakeObject>();
+    const auto handler = Make<DynamicObject>();
     handler->Define(L"RaiseError", [&](std::span<VARIANT> arguments) {
         told = {Variant(arguments[0]).ToText(), LateBound(Variant(arguments[1])).Get(L"EXEName").ToText(),
                 Variant(arguments[6]).ToText()};
@@ -82,7 +82,7 @@ TEST_F(ErrorReport, TellsTheHandlerTheHostsRealPathAndTheLibrary) {
 }
 
 TEST_F(ErrorReport, IsShownWhenTheHandlerDoesNotWork) {
-    const FakeComponent broken(kHandler, Make<FakeObject>().Get());
+    const FakeComponent broken(kHandler, Make<DynamicObject>().Get());
     const DialogAnswer answer([](HWND box) {
         EXPECT_EQ(WindowText(box), L"Error");
         EXPECT_TRUE(WindowText(GetDlgItem(box, 0xFFFF)).starts_with(L"Error no.: 5\r\n"));

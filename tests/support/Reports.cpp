@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "support/FakeObject.h"
+#include "platform/com/DynamicObject.h"
 
 namespace tolvan {
 namespace {
@@ -17,7 +17,7 @@ Texts TakeReports() { return std::exchange(g_Reports, {}); }
 std::wstring LastReportDescription() { return g_LastDescription; }
 
 ComPtr<IDispatch> MakeReportCollector() {
-    const auto collector = Make<FakeObject>();
+    const auto collector = Make<DynamicObject>();
     collector->Define(L"RaiseError", [](std::span<VARIANT> arguments) {
         const auto text = [&](size_t index) { return Variant(arguments[index]).ToText(); };
         g_Reports.push_back(text(2) + L' ' + text(7) + L'.' + text(4));

@@ -10,8 +10,8 @@
 
 namespace tolvan {
 
-// A late-bound object put together from lambdas, as a host's objects are to the library.
-class FakeObject : public ComObject<IDispatch> {
+// A late-bound object put together from lambdas.
+class DynamicObject : public ComObject<IDispatch> {
 public:
     // Gets the arguments in written order, references as they came; a put has its value last.
     // A thrown Failure reaches the caller as an error.
