@@ -39,6 +39,9 @@ start_wine() {
     wineserver -k 2>/dev/null || true
     wineserver -w
     wineserver -p
+    # The virtual display has no window manager, and Wine would wait two seconds for it at each closing window.
+    local managed=Y
+    [[ -z $display_pid ]] || managed=N
     # Wine's services inherit the first program's output and would hold a pipe open.
-    wine cmd /c exit >/dev/null 2>&1 </dev/null
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >/dev/null 2>&1 </dev/null
 }
