@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "TolvanPropertyList.h"
 #include "platform/com/LateBound.h"
@@ -11,5 +12,8 @@ namespace tolvan {
 // accepts every value. The evaluator may be empty.
 bool IsValidValue(cPropertyAction action, const std::wstring& rule, const Variant& value,
                   const LateBound& evaluator);
+
+// The script expression of a rule: each "#" becomes the value, as data that cannot turn into code.
+std::wstring ValidityExpression(cPropertyAction action, std::wstring_view rule, const std::wstring& value);
 
 }  // namespace tolvan
