@@ -1,0 +1,26 @@
+#include "model/Ini.h"
+
+#include "model/basPropertyList.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Path.h"
+
+namespace tolvan {
+
+std::wstring IniRead(const std::wstring& file, const wchar_t* section, const wchar_t* key,
+                     const std::wstring& defaultValue, short bufferSize) {
+    std::wstring value;
+    Guarded(kBasPropertyList, L"IniRead", [&] {
+        const auto size = Narrow<DWORD>(bufferSize);
+        value.resize(size);
+        value.resize(GetPrivateProfileStringW(section, key, defaultValue.c_str(), value.data(), size,
+                                              FullPath(file).c_str()));
+    });
+    return value;
+}
+
+void IniWrite(const std::wstring& file, const std::wstring& section, const std::wstring& key,
+              const std::wstring& value) {
+    WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), FullPath(file).c_str());
+}
+
+}  // namespace tolvan
