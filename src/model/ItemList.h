@@ -22,6 +22,11 @@ public:
 
     size_t Count() const { return m_Collection.Count(); }
     auto InOrderOfAdding() const { return m_Collection.Items(); }
+    // The same, for a walk that runs the host's code, as reading or releasing an object value does.
+    std::vector<ComPtr<T>> Snapshot() const {
+        const auto items = InOrderOfAdding();
+        return {items.begin(), items.end()};
+    }
     const std::vector<tItem>& Index() const { return m_Index; }
 
     T* Find(std::wstring_view key) const {

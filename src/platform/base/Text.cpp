@@ -1,7 +1,5 @@
 #include "platform/base/Text.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 #include "platform/base/Numbers.h"
@@ -21,10 +19,10 @@ bool IsAscii(const auto& text) {
 
 }  // namespace
 
-std::wstring_view Trim(std::wstring_view text) {
-    const size_t first = text.find_first_not_of(L' ');
+std::wstring_view Trim(std::wstring_view text, std::wstring_view blanks) {
+    const size_t first = text.find_first_not_of(blanks);
     if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 std::vector<std::wstring> Split(std::wstring_view text, wchar_t separator) {
@@ -61,11 +59,11 @@ size_t IgnoringCase::operator()(std::wstring_view text) const {
     return hash;
 }
 
-std::wstring FromAnsi(std::string_view bytes) {
+std::wstring FromAnsi(std::string_view bytes, UINT codePage) {
     if (IsAscii(bytes)) return {bytes.begin(), bytes.end()};
     const int size = Narrow<int>(bytes.size());
     std::wstring text(bytes.size(), L'\0');
-    text.resize(MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, text.data(), size));
+    text.resize(MultiByteToWideChar(codePage, 0, bytes.data(), size, text.data(), size));
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,8 +9,7 @@
 
 namespace tolvan {
 
-// Only the space character counts as a blank here.
-std::wstring_view Trim(std::wstring_view text);
+std::wstring_view Trim(std::wstring_view text, std::wstring_view blanks = L" ");
 inline bool IsBlank(std::wstring_view text) { return Trim(text).empty(); }
 
 // An empty text has no items.
@@ -26,7 +27,7 @@ struct IgnoringCase {
 };
 
 // Files hold text in the system's ANSI code page.
-std::wstring FromAnsi(std::string_view bytes);
+std::wstring FromAnsi(std::string_view bytes, UINT codePage = CP_ACP);
 std::string ToAnsi(std::wstring_view text);
 // Nothing when the code page cannot hold the text unchanged.
 std::optional<std::string> ToAnsiExactly(std::wstring_view text);

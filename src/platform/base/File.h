@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolvan {
+
+// No path is taken as a wildcard here, and a relative one means the current directory.
+std::wstring FullPath(const std::wstring& path);
+bool PathExists(const std::wstring& path);
+
+std::string ReadWholeFile(const std::wstring& path);
+// Writes beside the file, flushes and then replaces it. A failure leaves the old file and no stray one.
+void WriteWholeFile(const std::wstring& path, std::string_view bytes);
+
+}  // namespace tolvan

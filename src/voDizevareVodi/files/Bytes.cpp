@@ -1,0 +1,46 @@
+#include "voDizevareVodi/files/Bytes.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+
+namespace tolvan {
+
+void RefuseText(std::wstring_view owner) {
+    throw Failure(kInvalidArgument, L"The file cannot hold a text of \"" + std::wstring(owner) + L'"');
+}
+
+std::string FileText(std::wstring_view text, std::wstring_view owner) {
+    std::optional<std::string> bytes = ToAnsiExactly(text);
+    if (!bytes) RefuseText(owner);
+    return std::move(*bytes);
+}
+
+void ByteWriter::Field(const std::wstring& text) {
+    const std::string bytes = FileText(text, m_Owner);
+    Field(Narrow<std::int32_t>(bytes.size()));
+    m_Bytes += bytes;
+}
+
+std::string_view ByteReader::Take(size_t size) {
+    if (size > m_Rest.size()) throw Failure(kInputPastEndOfFile);
+    const std::string_view taken = m_Rest.substr(0, size);
+    m_Rest.remove_prefix(size);
+    return taken;
+}
+
+void ByteReader::Field(bool& flag) {
+    std::int16_t number = 0;
+    Field(number);
+    flag = number != 0;
+}
+
+void ByteReader::Field(std::wstring& text) { text = FromAnsi(Take(Count())); }
+
+size_t ByteReader::Count() {
+    std::int32_t count = 0;
+    Field(count);
+    if (count < 0) throw Failure(kInvalidFileFormat);
+    return count;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tolvan {
+
+// The failure for a text that a file cannot hold unchanged; `owner` is the key of the item it belongs to.
+[[noreturn]] void RefuseText(std::wstring_view owner);
+std::string FileText(std::wstring_view text, std::wstring_view owner);
+
+// The encodings of the data files: little-endian numbers, a Boolean as 16 bits, a text as its count of bytes
+// and the bytes. Reader and writer have the same shape, so that one list of fields serves both.
+class ByteWriter {
+public:
+    explicit ByteWriter(std::string_view header) : m_Bytes(header) {}
+
+    void Field(std::int16_t number) { m_Bytes.append(reinterpret_cast<const char*>(&number), sizeof number); }
+    void Field(std::int32_t number) { m_Bytes.append(reinterpret_cast<const char*>(&number), sizeof number); }
+    void Field(bool flag) { Field(static_cast<std::int16_t>(flag ? -1 : 0)); }
+    void Field(const std::wstring& text);
+
+    // Names the item whose fields follow.
+    void SetOwner(std::wstring_view key) { m_Owner = key; }
+    std::string Take() { return std::move(m_Bytes); }
+
+private:
+    std::string m_Bytes;
+    std::wstring_view m_Owner;
+};
+
+// Fails when the bytes run out or a length is impossible.
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : m_Rest(bytes) {}
+
+    void Field(std::int16_t& number) {
+        Take(sizeof number).copy(reinterpret_cast<char*>(&number), sizeof number);
+    }
+    void Field(std::int32_t& number) {
+        Take(sizeof number).copy(reinterpret_cast<char*>(&number), sizeof number);
+    }
+    void Field(bool& flag);
+    void Field(std::wstring& text);
+    size_t Count();
+
+private:
+    std::string_view Take(size_t size);
+
+    std::string_view m_Rest;
+};
+
+template <class Stream>
+void Fields(Stream& stream, auto&... fields) {
+    (stream.Field(fields), ...);
+}
+
+}  // namespace tolvan
