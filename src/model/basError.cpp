@@ -5,6 +5,7 @@
 
 #include "Version.h"
 #include "model/App.h"
+#include "platform/base/ScopedValue.h"
 #include "platform/base/Text.h"
 #include "platform/com/LateBound.h"
 
@@ -12,6 +13,8 @@ namespace tolvan {
 namespace {
 
 constexpr long kLine = 0;  // Our procedures carry no line numbers.
+
+bool g_Reporting = false;
 
 std::wstring ReportText(const Failure& failure, std::wstring_view procedure, const Source& source) {
     return L"Error no.: " + std::to_wstring(failure.Number) +                                   //
@@ -72,6 +75,7 @@ bool HandleFailure(const Source& source, std::wstring_view procedure, const Fail
 }
 
 void ReportError(const Failure& failure, std::wstring_view procedure, const Source& source) {
+    const ScopedValue reporting(g_Reporting, true);
     const LateBound handler = LateBound::Create(L"TolvanErrorHandler.ErrorHandler");
     const std::wstring report = ReportText(failure, procedure, source);
     Attempt([&] { AppendToLog(report); });
@@ -79,6 +83,8 @@ void ReportError(const Failure& failure, std::wstring_view procedure, const Sour
     if (!handled)
         MessageBoxW(GetActiveWindow(), report.c_str(), L"Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
+
+bool IsReporting() { return g_Reporting; }
 
 std::wstring GetHostExePath() { return ModulePath(nullptr); }
 

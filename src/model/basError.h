@@ -13,6 +13,8 @@ inline bool bSilentError = false;
 
 // Logs the report if a log folder is configured, then hands it to the outside error handler or shows it.
 void ReportError(const Failure& failure, std::wstring_view procedure, const Source& source);
+// A report is being shown or handled right now.
+bool IsReporting();
 
 std::wstring GetHostExePath();
 // A text or a 32-bit number from the registry; empty for anything else.
