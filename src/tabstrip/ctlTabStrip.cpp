@@ -168,7 +168,7 @@ bool ctlTabStrip::LooksSelected(long position) const {
 // A tab of the row next to the client area. A single row may start with a hidden tab, which lies nowhere.
 TabPtr ctlTabStrip::InnermostTab() const {
     if (m_Layout.Rows.empty()) throw Failure(kSubscriptOutOfRange);
-    const TabPtr first = Tabs().Item(m_Layout.Rows.front().FirstTab);
+    TabPtr first = Tabs().Item(m_Layout.Rows.front().FirstTab);
     if (!first) throw Failure(kObjectNotSet);
     if (first->Row != 0) return first;
     for (const TabPtr& tab : m_Tabs.Items()) {
