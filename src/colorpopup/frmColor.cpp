@@ -6,7 +6,7 @@
 #include "model/Ini.h"
 #include "model/basError.h"
 #include "model/basPropertyList.h"
-#include "platform/base/Path.h"
+#include "platform/base/File.h"
 #include "platform/base/Text.h"
 
 namespace tolvan {

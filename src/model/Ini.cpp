@@ -1,8 +1,8 @@
 #include "model/Ini.h"
 
 #include "model/basPropertyList.h"
+#include "platform/base/File.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Path.h"
 
 namespace tolvan {
 
@@ -20,7 +20,9 @@ std::wstring IniRead(const std::wstring& file, const wchar_t* section, const wch
 
 void IniWrite(const std::wstring& file, const std::wstring& section, const std::wstring& key,
               const std::wstring& value) {
-    WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), FullPath(file).c_str());
+    Attempt([&] {
+        WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), FullPath(file).c_str());
+    });
 }
 
 }  // namespace tolvan
