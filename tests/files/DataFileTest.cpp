@@ -1,0 +1,139 @@
+#include <random>
+
+#include "model/ItemsFixture.h"
+#include "support/TempFolder.h"
+#include "voDizevareVodi/files/ItemFiles.h"
+
+namespace tolvan {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Int(int number) { return {static_cast<char>(number), '\0', '\0', '\0'}; }
+std::string Text(const std::string& text) { return Int(static_cast<int>(text.size())) + text; }
+
+const std::string kHeader = "TolvanPropertyList-Data\1\0"s;
+const std::string kYes = "\xFF\xFF";
+const std::string kNo = "\0\0"s;
+
+const std::string kFullFile = kHeader + kNo + Int(1) + Text("c") +
+                              Text(
+                                  "Gr\xF6\xDF"
+                                  "e") +
+                              kNo + kYes + Text("k|") +  //
+                              Int(1) + Text("k") + Text("True") + Text("Name") + Text("0") + Text("Help") +
+                              Text("7") + Text("c") + Text("") + Text("") + Text("") + Text("") + Text("") +
+                              Text("0|False|-1|True") + Text("") + Text("") + "\2\0"s + kYes + kYes;
+
+std::string LegacyRecord(const std::string& name, char type) {
+    return Text(name) + Text("My Group") + type + '\0' + Text("1") + Text("Help") + kYes + Text("") +
+           Text("tag") + Text("42");
+}
+
+const std::string kLegacyFile = Int(2) + LegacyRecord("Line Width", 2) + LegacyRecord("Other", 9);
+
+class DataFileTest : public ItemsFixture {
+protected:
+    Items& All() const { return *items.Get(); }
+    std::string Saved(bool valuesOnly) const {
+        SaveDataFile(All(), folder.Path(L"saved"), valuesOnly);
+        return folder.Read(L"saved");
+    }
+    long Refusal(std::string_view bytes) const {
+        return Attempt([&] { LoadDataFile(All(), bytes, false); }).value_or(Failure(0, {})).Number;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(DataFileTest, IsWrittenByteForByte) {
+    EXPECT_EQ(Saved(false), kHeader + kNo + Int(0) + Int(0));
+    categories.Do(L"Add", L"c", L"Größe", false);
+    properties.Child(L"Add", L"k", L"Name", true, 0, cActionBoolean, L"c", L"Help").Put(L"Tag", 7);
+    EXPECT_EQ(Saved(false), kFullFile);
+    EXPECT_EQ(Saved(true), kHeader + kYes + Int(1) + Int(1) + Text("k") + Text("True"));
+    EXPECT_EQ(folder.FileCount(), 1U);
+}
+
+TEST_F(DataFileTest, ComesBackAsItWasSavedWithoutEvents) {
+    ASSERT_TRUE(ReadDataFile(All(), folder.Write(L"full", kFullFile), false));
+    EXPECT_EQ(Lists(), L"k / k / c:k|");
+    EXPECT_EQ(properties.Child(L"Item", L"k").Text(L"Value"), L"True");
+    EXPECT_EQ(Saved(false), kFullFile);
+    EXPECT_EQ(TakeEvents(), Texts{});
+
+    ASSERT_TRUE(ReadDataFile(All(), folder.Path(L"full"), true));
+    EXPECT_EQ(Lists(), L"k / k /");
+    EXPECT_EQ(properties.Child(L"Item", 1).Text(L"Name"), L"");
+    EXPECT_FALSE(properties.Child(L"Item", 1).Flag(L"Enabled"));
+    EXPECT_FALSE(ReadDataFile(All(), folder.Path(L"f*"), false));
+}
+
+TEST_F(DataFileTest, ALegacyFileGoesThroughTheAddEvents) {
+    beforeAdded = [](const Scripted& item) { return item.Text(L"Name") == L"Other"; };
+    LoadDataFile(All(), kLegacyFile, false);
+    EXPECT_EQ(Lists(), L"key_LineWidth / key_LineWidth / key_MyGroup:key_LineWidth|");
+    EXPECT_EQ(TakeEvents(), (Texts{L"BeforePropertyAdded key_LineWidth", L"PropertyAdded key_LineWidth",
+                                   L"BeforeCategoryAdded key_MyGroup", L"CategoryAdded key_MyGroup",
+                                   L"BeforePropertyAdded key_Other"}));
+    const Scripted width = properties.Child(L"Item", 1);
+    EXPECT_EQ(width.Number(L"Action"), cActionNumber);
+    EXPECT_EQ(width.Text(L"ExtendedParams", cExValidity), L">=0 and <=255");
+    EXPECT_EQ(width.Text(L"Value") + width.Text(L"Default") + width.Text(L"Tag"), L"421tag");
+}
+
+TEST_F(DataFileTest, ABadFileIsRefusedWhole) {
+    AddProperty(L"old");
+    const std::string twice = Text("k") + Text("1") + Text("K") + Text("2");
+    EXPECT_EQ(Refusal("TolvanPropertyList-Data\2\0"s + kNo + Int(0) + Int(0)), 321);
+    EXPECT_EQ(Refusal(kHeader + kNo + kYes + kYes), 321);
+    EXPECT_EQ(Refusal(kHeader + kYes + Int(0) + "\xFF\xFF\xFF\x7F"), 62);
+    EXPECT_EQ(Refusal(kHeader + kYes + Int(0) + Int(2) + twice), 457);
+    EXPECT_EQ(Refusal(Int(2) + LegacyRecord("a b", 0) + LegacyRecord("ab", 0)), 457);
+    for (const std::string& good : {kFullFile, kLegacyFile}) {
+        for (size_t size = 0; size < good.size(); ++size)
+            EXPECT_EQ(Refusal(good.substr(0, size)), 62) << size;
+    }
+    EXPECT_EQ(Lists(), L"old / old /");
+}
+
+TEST_F(DataFileTest, NoMutationCrashesAndNoRefusedOneChangesTheItems) {
+    std::mt19937 random(1);
+    int refused = 0;
+    for (int round = 0; round < 100'000; ++round) {
+        std::string bytes = round % 2 == 0 ? kFullFile : kLegacyFile;
+        for (size_t changes = 1 + random() % 3; changes > 0; --changes)
+            bytes[random() % bytes.size()] = static_cast<char>(random());
+        const auto revision = items->Revision();
+        if (Refusal(bytes) != 0) {
+            ++refused;
+            ASSERT_EQ(items->Revision(), revision) << round;
+        }
+        TakeEvents();
+    }
+    EXPECT_GT(refused, 10'000);
+    EXPECT_LT(refused, 99'000);
+}
+
+TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {
+    const std::wstring path = folder.Write(L"saved", "old");
+    const auto save = [&] {
+        return Attempt([&] { SaveDataFile(All(), path, false); }).value_or(Failure(0, {}));
+    };
+    const Scripted property = AddProperty(L"k");
+    property.Put(L"Value", Variant::Null());
+    EXPECT_EQ(save().Number, 94);
+    property.Put(L"Value", L"\u4E2D");
+    EXPECT_NE(save().Description.find(L"\"k\""), std::wstring::npos);
+    property.Put(L"Value", L"fine");
+    {
+        const Owned<HANDLE, CloseHandle> inUse(
+            CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        EXPECT_NE(save().Number, 0);
+    }
+    EXPECT_EQ(folder.Read(L"saved"), "old");
+    EXPECT_EQ(folder.FileCount(), 1U);
+}
+
+}  // namespace
+}  // namespace tolvan

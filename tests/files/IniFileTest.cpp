@@ -1,0 +1,90 @@
+#include <random>
+
+#include "model/Ini.h"
+#include "model/ItemsFixture.h"
+#include "support/TempFolder.h"
+#include "voDizevareVodi/files/IniFile.h"
+#include "voDizevareVodi/files/ItemFiles.h"
+
+namespace tolvan {
+namespace {
+
+class IniFileTest : public ItemsFixture {
+protected:
+    Items& All() const { return *items.Get(); }
+    std::wstring ValueOf(const std::wstring& key) const {
+        return properties.Child(L"Item", key).Text(L"Value");
+    }
+
+    TempFolder folder;
+    const std::wstring path = folder.Path(L"a.ini");
+};
+
+TEST_F(IniFileTest, HasOneSectionForEachCategory) {
+    properties.Do(L"Add", L"loose", L"", 1);
+    ExportIni(All(), path);
+    EXPECT_EQ(folder.Read(L"a.ini"), "[Category]\r\nloose=1\r\n");
+
+    AddCategories({L"one", L"two"});
+    AddProperty(L"a", L"two");
+    AddProperty(L"b", L"one");
+    AddProperty(L"c", L"two").Put(L"Value", true);
+    ExportIni(All(), path);
+    EXPECT_EQ(folder.Read(L"a.ini"), "loose=1\r\n[two]\r\na=\r\nc=True\r\n[one]\r\nb=\r\n");
+    EXPECT_EQ(IniRead(path, L"", L"loose", L"none", 256), L"1");
+}
+
+TEST_F(IniFileTest, ValuesReadBackUnchangedByUsAndByTheSystem) {
+    const Texts values{L" padded\t", L"\"quoted\"",          L"'single'", L"\"", L"a=b;c",
+                       L"Größe",     std::wstring(300, L'x')};
+    for (size_t i = 0; i < values.size(); ++i) properties.Do(L"Add", std::to_wstring(i), L"", values[i]);
+    ExportIni(All(), path);
+    properties.Do(L"Clear");
+    ASSERT_TRUE(ImportIni(All(), path));
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(ValueOf(std::to_wstring(i)), values[i]);
+        EXPECT_EQ(IniRead(path, L"Category", std::to_wstring(i).c_str(), L"none", 1000), values[i]);
+    }
+}
+
+TEST_F(IniFileTest, ImportsWhatTheSystemWrote) {
+    EXPECT_FALSE(ImportIni(All(), path));
+    IniWrite(path, L"one", L"known", L"1");
+    IniWrite(path, L"one", L"vetoed", L"2");
+    IniWrite(path, L"two", L"KNOWN", L"3");
+    IniWrite(path, L"two", L"new", L"ä");
+    AddProperty(L"known");
+    beforeAdded = [](const Scripted& item) { return item.Text(L"Name") == L"vetoed"; };
+    ASSERT_TRUE(ImportIni(All(), path));
+    EXPECT_EQ(Lists(), L"known new / known new /");
+    EXPECT_EQ(ValueOf(L"known") + ValueOf(L"new"), L"3ä");
+}
+
+TEST(IniCodec, RefusesWhatWouldReadBackAsSomethingElse) {
+    const IniEntry entries[] = {{L"s", L"k", L"a\nb"}, {L"s", L"k=", L""},  {L"s", L" k", L""},
+                                {L"s", L";k", L""},    {L"s", L"[k]", L""}, {L"s", L"", L""},
+                                {L"s]", L"k", L""},    {L"s ", L"k", L""},  {L"s", L"k", L"\u4E2D"}};
+    for (const IniEntry& entry : entries)
+        EXPECT_TRUE(Attempt([&] { EncodeIni({entry}); })) << entry.Section << entry.Key;
+}
+
+TEST(IniCodec, TakesAnyBytesAndReadsBackWhateverItWrites) {
+    std::mt19937 random(1);
+    const std::string alphabet = "[]=;\"' \t\r\nab\xFF\xFE";
+    int written = 0;
+    for (int round = 0; round < 100'000; ++round) {
+        std::string bytes = "; note\r\n[s]\r\nk = 'v'\r\n";
+        for (size_t changes = 1 + random() % 6; changes > 0; --changes)
+            bytes[random() % bytes.size()] = alphabet[random() % alphabet.size()];
+        bytes.resize(bytes.size() - random() % 4);
+        for (const IniEntry& entry : DecodeIni(bytes)) {
+            if (Attempt([&] { bytes = EncodeIni({entry}); })) continue;
+            ++written;
+            ASSERT_EQ(DecodeIni(bytes), std::vector{entry}) << bytes;
+        }
+    }
+    EXPECT_GT(written, 10'000);
+}
+
+}  // namespace
+}  // namespace tolvan
