@@ -91,7 +91,7 @@ void PaintSilver(Surface& surface, const ButtonState& state) {
     if (state.Pressed()) {
         DrawGradient(surface, {1, 1, w - 1, h - 8}, 0xEFE6E5, 0xD7C5C6, kBottomToTop);
         DrawGradient(surface, {1, h - 8, w - 1, h - 1}, kWhite, 0xF6EFEE, kBottomToTop);
-        if (state.Down || !state.HasFocus) surface.RoundFrame({1, 1, w - 1, h - 1}, kButtonRounding, kWhite);
+        if (state.Down || !state.HasFocus) PaintRoundFrame(surface, 1, kWhite);
         return;
     }
     DrawGradient(surface, {0, 0, w, h}, 0xEFE6E5, kWhite, kBottomToTop);
@@ -132,6 +132,15 @@ void PaintCorners(Surface& surface, const ButtonState& state, Color color) {
     for (const POINT pixel : {POINT{0, 0}, {1, 0}, {0, 1}}) PaintInEachCorner(surface, pixel, color);
 }
 
+// Not RoundRect: Wine's cuts one pixel off a corner instead of three, and leaves holes in the ring.
+void PaintRoundFrame(Surface& surface, int inset, Color color) {
+    const int right = surface.Width() - 1 - inset;
+    const int bottom = surface.Height() - 1 - inset;
+    for (const int y : {inset, bottom}) surface.Fill({inset + 2, y, right - 2, y}, color);
+    for (const int x : {inset, right}) surface.Fill({x, inset + 2, x, bottom - 2}, color);
+    PaintInEachCorner(surface, {inset + 1, inset + 1}, color);
+}
+
 void PaintInEachCorner(Surface& surface, POINT topLeft, Color color) {
     for (const long x : {topLeft.x, surface.Width() - 1 - topLeft.x}) {
         for (const long y : {topLeft.y, surface.Height() - 1 - topLeft.y}) surface.Pixel(x, y, color);
@@ -139,11 +148,10 @@ void PaintInEachCorner(Surface& surface, POINT topLeft, Color color) {
 }
 
 void PaintOutline(Surface& surface, const ButtonState& state) {
-    const RECT whole{0, 0, surface.Width(), surface.Height()};
-    if (state.ColorStyle == kOutlineStyle) surface.RoundFrame(whole, kButtonRounding, kBlack);
+    if (state.ColorStyle == kOutlineStyle) PaintRoundFrame(surface, 0, kBlack);
     if (!IsXp(state)) return;
     const Color enabled = state.ColorStyle == cXPOlive ? kOliveOutline : kBlueOutline;
-    surface.RoundFrame(whole, kButtonRounding, state.Enabled ? enabled : kDisabledOutline);
+    PaintRoundFrame(surface, 0, state.Enabled ? enabled : kDisabledOutline);
 }
 
 }  // namespace tolvan

@@ -8,8 +8,6 @@ namespace tolvan {
 inline constexpr short kClassicStyle = 5;
 inline constexpr short kOutlineStyle = 99;
 
-inline constexpr int kButtonRounding = 5;
-
 // All that a push button's face depends on.
 struct ButtonState {
     short ColorStyle = 0;
@@ -29,6 +27,8 @@ void PaintFace(Surface& surface, const ButtonState& state);
 void PaintCorners(Surface& surface, const ButtonState& state, Color color);
 void PaintOutline(Surface& surface, const ButtonState& state);
 
+// A frame with rounded corners, `inset` pixels inside the surface's edges.
+void PaintRoundFrame(Surface& surface, int inset, Color color);
 // Sets a pixel and its three mirror images.
 void PaintInEachCorner(Surface& surface, POINT topLeft, Color color);
 

@@ -44,9 +44,7 @@ void PaintRing(Surface& surface, const ButtonState& state, Ring ring) {
     const int w = surface.Width();
     const int h = surface.Height();
 
-    for (const int inset : {1, 2}) {
-        surface.RoundFrame({inset, inset, w - inset, h - inset}, kButtonRounding, colors.Main);
-    }
+    for (const int inset : {1, 2}) PaintRoundFrame(surface, inset, colors.Main);
     for (const POINT pixel : {POINT{1, 2}, {3, 2}, {2, 3}}) PaintInEachCorner(surface, pixel, colors.Main);
     surface.Line({2, 1}, {w - 2, 1}, colors.Top);
     surface.Line({2, h - 2}, {w - 2, h - 2}, colors.Bottom);

@@ -24,7 +24,9 @@ struct ScrollGeometry {
     int FreeTrack() const { return Track() - ThumbHeight; }
 
     // One pixel of free track for each value, for as long as the thumb can spare it.
-    int FittingThumbHeight() const { return std::max<long>(Track() - std::max(Max, 0L), kLeastThumb); }
+    int FittingThumbHeight() const {
+        return Track() - std::min<long>(std::max(Max, 0L), Track() - kLeastThumb);
+    }
 
     // Fails with an overflow when the range is wider than 32 bits.
     double PixelsPerValue() const {
