@@ -20,6 +20,8 @@ public:
     }
     void SetRedraw(bool redraw) { m_Redraw = redraw; }
 
+    size_t IndexPosition = 0;  // Kept by whoever builds the rows from the index.
+
 protected:
     Items* List() const { return m_Items; }
     void RequestRepaint() const;

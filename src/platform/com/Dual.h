@@ -54,11 +54,14 @@ protected:
         return id == __uuidof(IDispatch) ? this->Identity() : ComObject<Interface>::FindInterface(id);
     }
 
+    virtual void BeforeMember() {}
+
     // The body of a member without a result.
     template <class... Steps>
     HRESULT Perform(std::wstring_view member, Steps&&... steps) {
         const ComPtr<Object> alive(this);
-        Guarded(kSource, member, steps...);
+        Guarded(
+            kSource, member, [&] { BeforeMember(); }, steps...);
         return S_OK;
     }
 

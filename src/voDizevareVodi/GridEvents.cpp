@@ -1,0 +1,47 @@
+#include "voDizevareVodi/GridEvents.h"
+
+namespace tolvan {
+
+void GridEvents::Tell(DISPID event, const std::wstring& key) {
+    if (m_Container.HasListeners()) m_Container.RaiseEvent(event, {Variant(key)});
+}
+
+bool GridEvents::Ask(DISPID event, const std::wstring& key) {
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    m_Container.RaiseEvent(event, {Variant(key), ByRef(VT_BOOL, &cancel)});
+    return cancel != VARIANT_FALSE;
+}
+
+// The host gets a variable of its own for the item, since it may release what it finds there.
+bool GridEvents::Ask(DISPID event, IDispatch* item) {
+    ComPtr<IDispatch> variable(item);
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    m_Container.RaiseEvent(event, {ByRef(VT_DISPATCH, variable.GetAddressOf()), ByRef(VT_BOOL, &cancel)});
+    return cancel != VARIANT_FALSE;
+}
+
+void GridEvents::InvalidValue(Property& property, const Variant& value) {
+    ComPtr<IDispatch> variable(&property);
+    m_Container.RaiseEvent(4, {ByRef(VT_DISPATCH, variable.GetAddressOf()), value});
+}
+
+bool GridEvents::BeforeCategoryStateChanged(const std::wstring& key, bool opened) {
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    m_Container.RaiseEvent(11, {Variant(key), Variant(opened), ByRef(VT_BOOL, &cancel)});
+    return cancel != VARIANT_FALSE;
+}
+
+void GridEvents::CategoryStateChanged(const std::wstring& key, bool opened) {
+    m_Container.RaiseEvent(12, {Variant(key), Variant(opened)});
+}
+
+void GridEvents::Mouse(DISPID event, MouseEvent& mouse) {
+    m_Container.RaiseEvent(event, {ByRef(VT_I2, &mouse.Button), ByRef(VT_I2, &mouse.Shift),
+                                   ByRef(VT_R4, &mouse.X), ByRef(VT_R4, &mouse.Y)});
+}
+
+void GridEvents::Key(DISPID event, KeyEvent& key) {
+    m_Container.RaiseEvent(event, {ByRef(VT_I2, &key.KeyCode), ByRef(VT_I2, &key.Shift)});
+}
+
+}  // namespace tolvan

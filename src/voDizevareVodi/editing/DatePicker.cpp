@@ -1,0 +1,83 @@
+#include "voDizevareVodi/editing/DatePicker.h"
+
+#include <array>
+
+#include "model/basPropertyList.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/gdi/Units.h"
+
+namespace tolvan {
+namespace {
+
+constexpr long kTwips = 1;
+
+struct UnitsPerInch {
+    double X;
+    double Y;
+};
+
+// A form measures in the unit that its ScaleMode names.
+UnitsPerInch UnitsOf(long scaleMode) {
+    const auto pixels = static_cast<double>(PixelsPerInch());
+    const std::array<UnitsPerInch, 7> units{
+        {{1440, 1440}, {72, 72}, {pixels, pixels}, {12, 6}, {1, 1}, {25.4, 25.4}, {2.54, 2.54}}};
+    if (scaleMode < kTwips || scaleMode > std::ssize(units)) throw Failure(kInvalidArgument);
+    return units[scaleMode - kTwips];
+}
+
+double Pixels(const Variant& length, double unitsPerInch) {
+    return length.ToDouble() * PixelsPerInch() / unitsPerInch;
+}
+
+// Only the low 32 bits of a window handle count, and hosts pass it with a sign or without.
+HWND WindowOf(const LateBound& control) {
+    return static_cast<HWND>(LongToHandle(static_cast<long>(control.Get(L"hwnd").ConvertedTo(VT_I8).llVal)));
+}
+
+}  // namespace
+
+void DatePicker::SetMonthView(const std::wstring& name) {
+    if (IsBlank(name)) {
+        m_MonthView = {};
+        return;
+    }
+    Attempt([&] {
+        const LateBound controls(m_Container.Parent().Get(L"Controls"));
+        if (const LateBound found{controls.Call(DISPID{DISPID_VALUE}, {Variant(name)})}) m_MonthView = found;
+    });
+}
+
+void DatePicker::ShowBelow(const RECT& button) {
+    const LateBound calendar = m_MonthView;
+    if (!calendar) return;
+    const LateBound form = m_Container.Parent();
+    RECT formRect{};
+    GetWindowRect(WindowOf(form), &formRect);
+
+    const UnitsPerInch units = UnitsOf(form.Get(L"ScaleMode").ToInt32());
+    const double width = Pixels(calendar.Get(L"Width"), units.X);
+    const double height = Pixels(calendar.Get(L"Height"), units.Y);
+    const double frame =
+        Pixels(form.Get(L"Height"), UnitsOf(kTwips).Y) - Pixels(form.Get(L"ScaleHeight"), units.Y);
+
+    HWND window = WindowOf(calendar);
+    MoveWindow(window, RoundHalfEven(button.right - formRect.left - 1 - width),
+               RoundHalfEven(button.bottom - formRect.top + 5 - frame), RoundHalfEven(width),
+               RoundHalfEven(height), TRUE);
+    FormOnTop(window, true);
+    calendar.Call(L"ZOrder", {Variant(short{0})});
+    calendar.Put(L"Visible", true);
+}
+
+std::optional<Variant> DatePicker::PickedDate() const {
+    const LateBound calendar = m_MonthView;
+    if (!calendar || !calendar.Get(L"Visible").ToBool()) return std::nullopt;
+    return calendar.Get(L"Value").Plain();
+}
+
+void DatePicker::Hide() {
+    if (const LateBound calendar = m_MonthView) calendar.Put(L"Visible", false);
+}
+
+}  // namespace tolvan

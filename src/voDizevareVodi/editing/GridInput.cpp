@@ -1,0 +1,127 @@
+#include "voDizevareVodi/editing/GridInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/base/Numbers.h"
+
+namespace tolvan {
+namespace {
+
+bool Within(double value, long first, long last) { return value >= first && value <= last; }
+
+// The first row of the last paint that the user can still act on and that passes the test.
+const PaintedRow* FindPainted(const GridView& view, auto&& test) {
+    const auto rows = view.PaintedRows();
+    const auto found =
+        std::ranges::find_if(rows, [&](const PaintedRow& row) { return row.Item.IsListed() && test(row); });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+GridInput::GridInput(const Settings& settings, GridView& view, ValueEditor& editor, GridEvents& events)
+    : m_Settings(settings), m_View(view), m_Editor(editor), m_Events(events) {
+    view.MouseDown = [this](MouseEvent mouse) { MouseDown(mouse); };
+    view.MouseMove = [this](MouseEvent mouse) { MouseMove(mouse); };
+    view.MouseUp = [this](MouseEvent mouse) { m_Events.MouseUp(mouse); };
+    view.Click = [this] { m_Events.Click(); };
+    view.DblClick = [this] { DblClick(); };
+    view.KeyDown = [this](KeyEvent& key) { KeyDown(key); };
+    view.KeyPress = [this](short& keyAscii) { KeyPress(keyAscii); };
+    view.KeyUp = [this](KeyEvent& key) { m_Events.KeyUp(key); };
+    view.Scroll = [this] { m_Events.Scroll(); };
+}
+
+void GridInput::MouseDown(MouseEvent mouse) {
+    m_Editor.EndTyping();
+    m_Events.MouseDown(mouse);
+    m_Settings.Categorized() ? PressCategorized(mouse) : PressAlphabetical(mouse);
+}
+
+void GridInput::PressAlphabetical(const MouseEvent& mouse) {
+    const double shown = std::floor((mouse.Y - 1.0) / m_View.CurrentLayout().ItemHeight());
+    if (!Within(shown, 0, Narrow<long>(m_View.AllRows().Count()))) return;
+    const Row row = m_View.AllRows().At(static_cast<size_t>(shown) + m_View.TopRow());
+    if (row && row.Enabled()) SelectByMouse(row);
+}
+
+void GridInput::PressCategorized(const MouseEvent& mouse) {
+    const PaintedRow* hit = FindPainted(
+        m_View, [&](const PaintedRow& row) { return Within(mouse.Y, row.Bounds.Y1, row.Bounds.Y2); });
+    if (!hit || !hit->Item.Enabled()) return;
+    const Row row = hit->Item;
+    if (Within(mouse.X, hit->Bounds.X1, hit->Bounds.X2)) {
+        SelectByMouse(row);
+    } else if (row.Category && mouse.X <= kLeftMargin) {
+        row.Category->SetOpened(!row.Category->Opened());
+        ShowNewState();
+    }
+}
+
+void GridInput::SelectByMouse(const Row& row) {
+    const bool cancelled = row.Category ? m_Events.CategorySelect(row.Category->ListedKey())
+                                        : m_Events.PropertySelect(row.Property->ListedKey());
+    if (cancelled) return;
+    m_Editor.Select(row);
+    m_View.Draw();
+}
+
+void GridInput::MouseMove(MouseEvent mouse) {
+    m_Events.MouseMove(mouse);
+    m_MouseX = RoundHalfEven(mouse.X);
+    if (!m_Settings.OfficeButtons) return;
+    const PaintedRow* hot = FindPainted(m_View, [&](const PaintedRow& row) {
+        const auto [x, y] = row.Glyph;
+        return row.Item.Category && Within(mouse.X, x, x + kGlyphSize) && Within(mouse.Y, y, y + kGlyphSize);
+    });
+    m_View.SetHotGlyph(hot ? hot->Item : Row{});
+}
+
+void GridInput::DblClick() {
+    const bool besideGlyphs = m_MouseX > kLeftMargin;
+    const Row row = m_View.Selected();
+    if (row.Property && (besideGlyphs || !m_Settings.Categorized())) m_Editor.OpenEditor();
+    if (!row.Category || !besideGlyphs) return;
+
+    Category& category = *row.Category.Get();
+    if (m_Events.BeforeCategoryStateChanged(category.Key, category.Opened()) || !category.IsListed()) return;
+    category.SetOpened(!category.Opened());
+    m_Events.CategoryStateChanged(category.Key, category.Opened());
+    ShowNewState();
+}
+
+// A category has been opened or closed.
+void GridInput::ShowNewState() {
+    if (m_Settings.Categorized()) m_View.CheckForCategories();
+    m_View.Draw();
+}
+
+void GridInput::KeyDown(KeyEvent& key) {
+    m_TypingStarted = false;
+    m_Events.KeyDown(key);
+    if (key.KeyCode == 0 || m_View.InPlace().cboCombo.IsOpen()) return;
+
+    if (key.KeyCode != VK_UP && key.KeyCode != VK_DOWN) {
+        m_TypingStarted = m_Editor.StartTyping();
+        // A button that had the focus would stay pressed, since the release now goes to the text box.
+        if (m_TypingStarted && key.KeyCode == VK_SPACE) key.KeyCode = 0;
+        return;
+    }
+    const Row from = m_View.Selected();
+    if (const Row to = key.KeyCode == VK_UP ? m_View.AllRows().Before(from) : m_View.AllRows().After(from)) {
+        m_Editor.Select(to);
+        m_View.Draw();
+    }
+}
+
+void GridInput::KeyPress(short& keyAscii) {
+    constexpr wchar_t kDelete = 0x7F;
+    const bool missesBox = std::exchange(m_TypingStarted, false);
+    m_Events.KeyPress(keyAscii);
+    const auto character = static_cast<wchar_t>(keyAscii);
+    if (missesBox && character >= L' ' && character != kDelete) m_Editor.Type(character);
+}
+
+}  // namespace tolvan

@@ -1,0 +1,222 @@
+#include "voDizevareVodi/editing/ValueEditor.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/components/CommonDialog.h"
+#include "platform/components/Evaluator.h"
+#include "voDizevareVodi/Validity.h"
+#include "voDizevareVodi/editing/ValueDialogs.h"
+
+namespace tolvan {
+
+ValueEditor::ValueEditor(Container& container, const Settings& settings, GridView& view, GridEvents& events)
+    : m_Settings(settings),
+      m_View(view),
+      m_Editors(view.InPlace()),
+      m_Events(events),
+      m_DatePicker(container) {
+    TextBox& box = m_Editors.txtEdit;
+    box.KeyDown = [this](KeyEvent& key) { TextKeyDown(key); };
+    box.KeyPress = [this](short& keyAscii) { TextKeyPress(keyAscii); };
+    box.KeyUp = [this](KeyEvent& key) { m_Events.KeyUp(key); };
+    box.MouseDown = [this](MouseEvent mouse) { RelayMouse(&GridEvents::MouseDown, mouse); };
+    box.MouseMove = [this](MouseEvent mouse) { RelayMouse(&GridEvents::MouseMove, mouse); };
+    box.MouseUp = [this](MouseEvent mouse) { RelayMouse(&GridEvents::MouseUp, mouse); };
+    box.DblClick = [this] { OpenEditor(); };
+    m_Editors.cboCombo.Click = [this](int index) { Choose(index); };
+    m_Editors.cmdCombo.Click = [this] { DropDown(); };
+    m_Editors.cmdDialog.Click = [this] { OpenEditor(); };
+}
+
+void ValueEditor::CreateComponents() {
+    Attempt([&] { m_CommonDialog = CreateCommonDialog(); });
+    Attempt([&] { m_ScriptControl = CreateEvaluator(); });
+}
+
+void ValueEditor::Select(const Row& row) {
+    SetDateValue();
+    if (row != m_View.Selected()) CloseColorPopup(*this);
+    m_View.Select(row.IsListed() ? row : Row{});
+    if (row.Category) m_Editors.Remove();
+}
+
+void ValueEditor::ItemsRemoved() {
+    const ComPtr<Property> selected = m_View.Selected().Property;
+    m_View.ForgetRemovedItems();
+    if (!selected || selected->IsListed()) return;
+    CloseColorPopup(*this);
+    if (selected->Action == cActionDate) Attempt([&] { m_DatePicker.Hide(); });
+}
+
+void ValueEditor::SetDateValue() {
+    const ComPtr<Property> property = m_View.Selected().Property;
+    if (!property || property->Action != cActionDate) return;
+    Guarded(kGrid, L"SetDateValue", [&] {
+        const std::optional<Variant> date = m_DatePicker.PickedDate();
+        if (!date) return;
+        property->SetValue(*date);
+        m_DatePicker.Hide();
+        m_View.Draw();
+    });
+}
+
+// The host can select without painting, which leaves the editors on the row before.
+ComPtr<Property> ValueEditor::EditedProperty() const {
+    return m_Editors.Subject() == m_View.Selected().Property ? m_Editors.Subject() : nullptr;
+}
+
+// Each step lets the host run, and it may remove the property.
+void ValueEditor::ChangeValue(const ComPtr<Property>& property, const Variant& value) {
+    Guarded(kGrid, L"ChangeValue", [&] {
+        Property& changed = *property.Get();
+        if (!changed.IsListed() || m_Events.BeforePropertyChanged(changed)) return;
+        const bool valid =
+            IsValidValue(changed.Action, changed.ExtendedText(cExValidity), value, m_ScriptControl);
+        if (!changed.IsListed()) return;
+        if (!valid) return m_Events.InvalidValue(changed, value);
+        changed.SetValue(value);
+        m_Events.PropertyChanged(changed.Key);
+    });
+}
+
+void ValueEditor::Commit(const ComPtr<Property>& property, const Variant& value) {
+    ChangeValue(property, value);
+    m_View.Draw();
+}
+
+void ValueEditor::SetNewValue() {
+    const ComPtr<Property> property = EditedProperty();
+    if (!property) return;
+    if (property->Action == cActionFont) return m_View.Draw();
+    Guarded(kGrid, L"SetNewValue", [&] {
+        if (const std::optional<Variant> value = TypedValue(*property.Get())) Commit(property, *value);
+    });
+}
+
+// The box shows a value formatted or in words, so text that was left alone means the value itself.
+std::optional<Variant> ValueEditor::TypedValue(const Property& property) const {
+    if (m_Editors.TextIsUnchanged())
+        return property.Value.IsObject() ? property.Value : Variant(property.Value.ToText());
+    const std::wstring text = m_Editors.txtEdit.Text();
+    if (property.Action != cActionColor) return text;
+    const std::optional<long> color =
+        ColorFromText(text, ParseColorOptions(property.ExtendedText(cExColor)).Mode);
+    if (!color) return std::nullopt;
+    return std::to_wstring(*color);
+}
+
+void ValueEditor::EndTyping() {
+    if (!m_Editors.txtEdit.Visible()) return;
+    if (m_Editors.WasTypedInto()) SetNewValue();
+    m_Editors.HideText();
+}
+
+bool ValueEditor::StartTyping() {
+    if (!EditedProperty() || m_Editors.txtEdit.HasFocus()) return false;
+    m_Editors.txtEdit.SetVisible(true);
+    m_Editors.txtEdit.TakeFocus();
+    return true;
+}
+
+void ValueEditor::Type(wchar_t character) {
+    if (EditedProperty() && !m_Editors.txtEdit.Locked()) m_Editors.txtEdit.ReplaceSelection({character});
+}
+
+void ValueEditor::TextKeyDown(KeyEvent& key) {
+    const ComPtr<Property> property = EditedProperty();
+    m_Events.KeyDown(key);
+    if (!m_Editors.ShowsSubstitute()) return;
+    if (std::exchange(key.KeyCode, 0) == VK_DELETE && property && property == EditedProperty()) {
+        property->SetValue(L"");
+        m_View.Draw();
+    }
+}
+
+void ValueEditor::TextKeyPress(short& keyAscii) {
+    m_Events.KeyPress(keyAscii);
+    if (m_Editors.ShowsSubstitute()) keyAscii = 0;
+    if (keyAscii != VK_RETURN) return;
+    keyAscii = 0;
+    SetNewValue();
+}
+
+void ValueEditor::RelayMouse(void (GridEvents::*raise)(MouseEvent&), MouseEvent mouse) {
+    mouse.X += static_cast<float>(m_Editors.txtEdit.Left());
+    mouse.Y += static_cast<float>(m_Editors.txtEdit.Top());
+    (m_Events.*raise)(mouse);
+}
+
+void ValueEditor::Choose(int index) {
+    const ComPtr<Property> property = EditedProperty();
+    if (property && index < m_Editors.Choices().Count()) Commit(property, m_Editors.Choices().Value(index));
+}
+
+void ValueEditor::DropDown() {
+    Guarded(kGrid, L"cmdCombo_Click", [&] {
+        const ComPtr<Property> property = m_View.Selected().Property;
+        if (!property) throw Failure(kObjectNotSet);
+        if (property->Action == cActionDate) return OpenEditor();
+        if (property->Action != cActionColor) return EditedProperty() ? m_Editors.cboCombo.Open() : void();
+        const short sources = ParseColorOptions(property->ExtendedText(cExColor)).Colors;
+        OpenColorPopup(*this, {m_Editors.cmdCombo.ScreenRect(), sources, m_Settings.ColorPaletteFile,
+                               Narrow<short>(m_Settings.ColorStyle)});
+    });
+}
+
+void ValueEditor::OpenEditor() {
+    const ComPtr<Property> property = m_View.Selected().Property;
+    if (!property) return;
+    Guarded(kGrid, L"txtEdit_DblClick", [&] {
+        switch (property->Action) {
+            case cActionBoolean:
+            case cActionEnum: return ChooseNext(property);
+            case cActionFile:
+            case cActionPicture: return EditFile(property);
+            case cActionFolder: return EditFolder(property);
+            case cActionFont: return EditFont(property);
+            case cActionDate: return m_DatePicker.ShowBelow(m_Editors.cmdCombo.ScreenRect());
+            case cActionColor: return DropDown();
+            case cActionCustomDialog: return m_Events.ButtonClick(property->Key);
+            default: return;
+        }
+    });
+}
+
+void ValueEditor::ChooseNext(const ComPtr<Property>& property) {
+    const ChoiceList choices(property->ExtendedText(cExEnumList));
+    if (choices.Empty()) return;
+    Commit(property, choices.Value((CurrentChoice(*property.Get(), choices) + 1) % choices.Count()));
+    if (m_View.Contains(GetFocus())) m_View.TakeFocus();
+}
+
+void ValueEditor::EditFile(const ComPtr<Property>& property) {
+    const LateBound dialog = m_CommonDialog;
+    if (!dialog) return;
+    if (const auto path = AskForFile(dialog, *property.Get())) Commit(property, *path);
+}
+
+void ValueEditor::EditFolder(const ComPtr<Property>& property) {
+    if (const auto folder = AskForFolder(*property.Get())) ChangeValue(property, *folder);
+    m_View.Draw();
+}
+
+// A font is stored without the change events.
+void ValueEditor::EditFont(const ComPtr<Property>& property) {
+    const LateBound dialog = m_CommonDialog;
+    if (!dialog) return;
+    if (const auto font = AskForFont(dialog, *property.Get(), m_Settings.Font)) {
+        property->SetValue(*font);
+        m_View.Draw();
+    }
+}
+
+void ValueEditor::PickColor(long color) {
+    const auto alive = m_View.KeepAlive();
+    if (const ComPtr<Property> property = m_View.Selected().Property) Commit(property, color);
+}
+
+Variant ValueEditor::ColorDialogFlags() {
+    const ComPtr<Property> property = m_View.Selected().Property;
+    return property ? property->ExtendedParams[cExFlags] : Variant();
+}
+
+}  // namespace tolvan

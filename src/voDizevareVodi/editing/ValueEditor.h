@@ -1,0 +1,66 @@
+#pragma once
+
+#include "colorpopup/ColorPopup.h"
+#include "voDizevareVodi/GridEvents.h"
+#include "voDizevareVodi/editing/DatePicker.h"
+#include "voDizevareVodi/view/GridView.h"
+
+namespace tolvan {
+
+// Takes what the user enters to the selected property: editor -> ChangeValue -> Property -> paint.
+// It also moves the selection, because that ends the edits under way.
+class ValueEditor final : private ColorTarget {
+public:
+    ValueEditor(Container& container, const Settings& settings, GridView& view, GridEvents& events);
+    ~ValueEditor() { CloseColorPopup(*this); }
+    ValueEditor(const ValueEditor&) = delete;
+    ValueEditor& operator=(const ValueEditor&) = delete;
+
+    // At run time only.
+    void CreateComponents();
+    void SetMonthView() { m_DatePicker.SetMonthView(m_Settings.MonthView); }
+
+    // Takes a picked date over, then selects the row, or none. Paints nothing.
+    void Select(const Row& row);
+    void ItemsRemoved();
+    void SetDateValue();
+
+    // Opens the editor of the selected property's kind.
+    void OpenEditor();
+    // Commits typed text and hides the text box.
+    void EndTyping();
+    // Shows and focuses the text box; false when it had the focus already or is not on the selected row.
+    bool StartTyping();
+    void Type(wchar_t character);
+
+private:
+    ComPtr<Property> EditedProperty() const;
+    void ChangeValue(const ComPtr<Property>& property, const Variant& value);
+    void Commit(const ComPtr<Property>& property, const Variant& value);
+    void SetNewValue();
+    std::optional<Variant> TypedValue(const Property& property) const;
+
+    void TextKeyDown(KeyEvent& key);
+    void TextKeyPress(short& keyAscii);
+    void RelayMouse(void (GridEvents::*raise)(MouseEvent&), MouseEvent mouse);
+    void Choose(int index);
+    void DropDown();
+
+    void ChooseNext(const ComPtr<Property>& property);
+    void EditFile(const ComPtr<Property>& property);
+    void EditFolder(const ComPtr<Property>& property);
+    void EditFont(const ComPtr<Property>& property);
+
+    void PickColor(long color) override;
+    Variant ColorDialogFlags() override;
+
+    const Settings& m_Settings;
+    GridView& m_View;
+    Editors& m_Editors;
+    GridEvents& m_Events;
+    DatePicker m_DatePicker;
+    LateBound m_CommonDialog;
+    LateBound m_ScriptControl;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,102 @@
+#include "voDizevareVodi/view/Editors.h"
+
+namespace tolvan {
+namespace {
+
+void SetUp(vnButton& button, const wchar_t* caption, short alignment, const Font& font) {
+    constexpr int kSize = 17;
+    button.SetVisible(false);
+    button.SetCaption(caption);
+    button.SetCaptionAlign(alignment);
+    button.SetFont(font);
+    button.SetSize(kSize, kSize);
+}
+
+}  // namespace
+
+Editors::Editors(Control& grid)
+    : txtEdit(grid, kGrid, L"txtEdit"),
+      cboCombo(grid, kGrid, L"cboCombo"),
+      cmdCombo(grid, L"cmdCombo"),
+      cmdDialog(grid, L"cmdDialog") {
+    constexpr short kCentre = 4;
+    constexpr short kBottomLeft = 6;
+    SetUp(cmdCombo, L"6", kCentre, Font(L"Marlett", 9, true, SYMBOL_CHARSET));  // Marlett's downward arrow.
+    SetUp(cmdDialog, L"...", kBottomLeft, Font(L"Tahoma", 9));
+    txtEdit.Change = [this] { m_Typed = true; };
+}
+
+void Editors::SetFont(const Font& font) {
+    txtEdit.SetFont(font);
+    cboCombo.SetFont(font);
+}
+
+void Editors::SetColors(Color fore, Color back) {
+    txtEdit.SetColors(fore, back);
+    cboCombo.SetColors(fore, back);
+    cmdCombo.SetCornerColor(back);
+    cmdDialog.SetCornerColor(back);
+}
+
+void Editors::SetColorStyle(short style) {
+    cmdCombo.SetColorStyle(style);
+    cmdDialog.SetColorStyle(style);
+}
+
+vnButton* Editors::ButtonFor(cPropertyAction action) {
+    switch (action) {
+        case cActionBoolean:
+        case cActionEnum:
+        case cActionDate:
+        case cActionColor: return &cmdCombo;
+        case cActionFile:
+        case cActionFolder:
+        case cActionFont:
+        case cActionPicture:
+        case cActionCustomDialog: return &cmdDialog;
+        default: return nullptr;
+    }
+}
+
+void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration) {
+    const Property& property = *site.Item.Get();
+    const auto [left, top, right, bottom] = site.Bounds;
+    vnButton* const button = ButtonFor(property.Action);
+    const long textRight = right - (button ? button->Width() : 0);
+    if (textRight < left) throw Failure(kInvalidPropertyValue);
+
+    if (site.Item != m_Subject) cboCombo.Close();
+    const bool choice = property.Action == cActionBoolean || property.Action == cActionEnum;
+    m_Choices = choice ? ChoiceList(property.ExtendedText(cExEnumList)) : ChoiceList();
+    cboCombo.SetItems(ChoiceTexts(property, m_Choices, showValueBeforeEnumeration),
+                      choice ? CurrentChoice(property, m_Choices) : 0);
+    if (choice) cboCombo.PlaceAbove(left - 2, bottom, right - left + 2);
+
+    m_Subject = site.Item;
+    m_Substitute = site.Cell.Substitute;
+    txtEdit.SetLocked(m_Substitute || IsLocked(property));
+    txtEdit.SetText(site.Cell.Text);
+    m_PlacedText = txtEdit.Text();
+    m_Typed = false;
+    txtEdit.Move(left, top, textRight - left, bottom - top);
+    txtEdit.SetVisible(true);
+
+    if (button) button->Move(textRight, top, button->Width(), bottom - top);
+    cmdCombo.SetVisible(button == &cmdCombo);
+    cmdDialog.SetVisible(button == &cmdDialog);
+}
+
+void Editors::Remove() {
+    const ComPtr<Property> former = std::exchange(m_Subject, nullptr);
+    cboCombo.SetItems({}, 0);
+    HideText();
+    cmdCombo.SetVisible(false);
+    cmdDialog.SetVisible(false);
+}
+
+void Editors::HideText() {
+    m_Typed = false;
+    txtEdit.SetVisible(false);
+}
+
+}  // namespace tolvan
