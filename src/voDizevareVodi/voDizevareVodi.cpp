@@ -201,11 +201,9 @@ HRESULT voDizevareVodi::IniExport(BSTR path, VARIANT_BOOL* result) {
     });
 }
 
-// Works on a copy of the list: letting go of an old value may run the host's code.
 HRESULT voDizevareVodi::SetDefaultValues() {
     return Perform(L"SetDefaultValues", [&] {
-        const auto listed = m_Items->PropertyCollection().InOrderOfAdding();
-        for (const auto& property : std::vector<ComPtr<Property>>(listed.begin(), listed.end()))
+        for (const auto& property : m_Items->PropertyCollection().Snapshot())
             property->SetValue(property->Default);
     });
 }

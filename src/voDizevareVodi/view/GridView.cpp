@@ -62,7 +62,7 @@ void GridView::ApplyColorStyle() {
     const long style = m_Settings.ColorStyle;
     m_Editors.SetColorStyle(Narrow<short>(style));
     const long barStyle =
-        style == cXPSilver || style == cXPOlive ? style : cXPBlue;  // The bars have no others.
+        style == cXPSilver || style == cXPOlive ? style : long{cXPBlue};  // The bars have no others.
     m_VS.SetColorStyle(barStyle);
     m_Description.SetColorStyle(barStyle);
 }
