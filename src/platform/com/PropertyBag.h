@@ -19,7 +19,7 @@ public:
         return Find(key, defaultValue.vt).value_or(defaultValue);
     }
     // A value that is the same as its default is left out.
-    void Write(const wchar_t* key, const Variant& value, const Variant& defaultValue);
+    virtual void Write(const wchar_t* key, const Variant& value, const Variant& defaultValue);
 
 protected:
     // `likelyType` is a hint for bags that store texts only.
