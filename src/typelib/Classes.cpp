@@ -1,6 +1,8 @@
 #include "typelib/Classes.h"
 
 #include "model/Error.h"
+#include "model/SpEv.h"
+#include "voDizevareVodi/voDizevareVodi.h"
 
 namespace tolvan {
 namespace {
@@ -14,6 +16,8 @@ ComPtr<IUnknown> Create() {
 
 std::span<const ServedClass> ServedClasses() {
     static const ServedClass classes[] = {
+        {__uuidof(::voDizevareVodi), L"TolvanPropertyList.voDizevareVodi", Create<voDizevareVodi>, true},
+        {__uuidof(::SpEv), L"TolvanPropertyList.SpEv", Create<SpEv>},
         {__uuidof(::Error), L"TolvanPropertyList.Error", Create<Error>},
     };
     return classes;
