@@ -45,3 +45,8 @@ start_wine() {
     # Wine's services inherit the first program's output and would hold a pipe open.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >/dev/null 2>&1 </dev/null
 }
+
+# register_library PRESET
+register_library() {
+    (cd "build/$1" && wine regsvr32 /s TolvanPropertyList.ocx)
+}

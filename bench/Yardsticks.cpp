@@ -1,0 +1,72 @@
+#include "bench/Yardsticks.h"
+
+#include <commctrl.h>
+
+#include <chrono>
+
+#include "platform/ui/MessagePump.h"
+
+namespace tolvan::bench {
+
+double Time(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    PumpMessages();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::wstring NameOf(int row) { return L"Name " + std::to_wstring(row * 7919LL % 1'000'003); }
+std::wstring ValueOf(int row) { return L"Value " + std::to_wstring(row); }
+
+ListViewTimes TimeListView(host::Form& form, int rows) {
+    InitCommonControls();
+    Surface font;
+    font.SetFont(form.AmbientFont);
+    const Owned<HWND, DestroyWindow> owner(
+        CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER, 0, 0,
+                      kBounds.right, kBounds.bottom, form.hwnd(), nullptr, nullptr, nullptr));
+    HWND list = owner.get();
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(GetCurrentObject(font.Dc(), OBJ_FONT)), FALSE);
+    ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES);
+    const LVCOLUMNW column{.mask = LVCF_WIDTH, .cx = kBounds.right / 2 - 10};
+    for (const int index : {0, 1}) ListView_InsertColumn(list, index, &column);
+
+    ListViewTimes times{};
+    times.Fill = Time([&] {
+        SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+        for (int row = 0; row < rows; ++row) {
+            std::wstring name = NameOf(row);
+            std::wstring value = ValueOf(row);
+            const LVITEMW item{.mask = LVIF_TEXT, .iItem = row, .pszText = name.data()};
+            ListView_InsertItem(list, &item);
+            ListView_SetItemText(list, row, 1, value.data());
+        }
+        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    });
+    for (int i = 0; i < kRepaints; ++i)
+        times.Repaint += Time([&] { InvalidateRect(list, nullptr, TRUE); }) / kRepaints;
+    return times;
+}
+
+double TimeBareGdi(host::Form& form) {
+    Surface surface(kBounds.right, kBounds.bottom);
+    surface.SetFont(form.AmbientFont);
+    const int pitch = surface.LineHeight() + 1;
+    const long middle = kBounds.right / 2;
+    const auto paint = [&] {
+        surface.Clear(kWhite);
+        for (int row = 0, y = 0; y < kBounds.bottom; ++row, y += pitch) {
+            surface.Text(NameOf(row), {2, y, middle, y + pitch}, DT_SINGLELINE, kBlack);
+            surface.Text(ValueOf(row), {middle, y, kBounds.right, y + pitch}, DT_SINGLELINE, kBlack);
+            surface.Fill({0, y, kBounds.right, y}, 0xC0C0C0);
+        }
+        HDC screen = GetDC(form.hwnd());
+        surface.CopyTo(screen, 0, 0);
+        ReleaseDC(form.hwnd(), screen);
+    };
+    double total = 0;
+    for (int i = 0; i < kRepaints; ++i) total += Time(paint);
+    return total / kRepaints;
+}
+
+}  // namespace tolvan::bench
