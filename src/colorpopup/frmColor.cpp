@@ -163,8 +163,10 @@ void frmColor::OnResize() {
 }
 
 std::optional<LRESULT> frmColor::OnMessage(UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && m_Target)
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && m_Target) {
+        m_Interrupted = false;
         m_tmrClose.Start(kCloseCheckInterval);
+    }
     if (message == WM_SETFOCUS) m_tbColors.TakeFocus();
     if (message == WM_CLOSE || message == WM_DESTROY || (message == WM_ENDSESSION && wParam != FALSE)) {
         Unload();

@@ -78,9 +78,9 @@ TEST_F(ColorPopupTest, HangsBelowTheButtonOnTopAndOutOfTheTaskBar) {
     EXPECT_EQ(std::tuple(rect.left, rect.top, rect.right, rect.bottom), std::tuple(398, 220, 600, 395));
     EXPECT_EQ(GetWindowLongW(popup::Window(), GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW),
               WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
-    EXPECT_EQ(popup::PixelOf(popup::Window(), 201, 174), kBlack);
-    EXPECT_EQ(popup::PixelOf(popup::FrontPage(), 144, 144), 0xB99D7FU);
-    EXPECT_NE(popup::PixelOf(popup::FrontPage(), 145, 145), 0xB99D7FU);
+    EXPECT_EQ(ScreenPixel(popup::Window(), 201, 174), kBlack);
+    EXPECT_EQ(ScreenPixel(popup::FrontPage(), 144, 144), 0xB99D7FU);
+    EXPECT_NE(ScreenPixel(popup::FrontPage(), 145, 145), 0xB99D7FU);
     EXPECT_EQ(popup::CellColor(3, 3), RGB(255, 128, 0));
     EXPECT_EQ(popup::CellColor(3, 6), RGB(128, 64, 64));
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "support/ScreenText.h"
 #include "support/UserInput.h"
 
 // The open colour pop-up, as its user sees and works it. Rows and columns count from 1.
@@ -14,17 +15,9 @@ inline HWND FrontPage() { return FindWindowExW(Strip(), nullptr, nullptr, L"tbCo
 // Null unless the "System" page is in front.
 inline HWND List() { return GetWindow(FrontPage(), GW_CHILD); }
 
-inline COLORREF PixelOf(HWND window, int x, int y) {
-    DrainMessages();
-    HDC screen = GetDC(window);
-    const COLORREF color = GetPixel(screen, x, y);
-    ReleaseDC(window, screen);
-    return color;
-}
-
 constexpr int CellMiddle(int position) { return 18 * position - 8; }
 inline COLORREF CellColor(int column, int row) {
-    return PixelOf(FrontPage(), CellMiddle(column), CellMiddle(row));
+    return ScreenPixel(FrontPage(), CellMiddle(column), CellMiddle(row));
 }
 inline void ClickCell(int column, int row, MouseButtons button = kLeftButton) {
     user::Click(FrontPage(), CellMiddle(column), CellMiddle(row), button);
