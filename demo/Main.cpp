@@ -31,16 +31,17 @@ constexpr std::array<Choice, 5> kChoices{{
     {L"Olive", L"--olive", L"ColorStyle", cXPOlive, 316, 52},
 }};
 
+constexpr int kFirstButton = 100;  // The window id of the first choice.
+
 class Demo {
 public:
     Demo() {
         const LateBound grid = LateBound::Create(L"TolvanPropertyList.voDizevareVodi");
         if (!grid) throw Failure(kCannotCreateObject);
         m_Labels.SetFont(m_Form->AmbientFont);
-        for (int id = 0; id < std::ssize(kChoices); ++id) {
-            const Choice& choice = kChoices[id];
+        for (int id = kFirstButton; const Choice& choice : kChoices) {
             HWND button = AddChild(L"BUTTON", choice.Caption,
-                                   BS_AUTORADIOBUTTON | (choice.Value == 0 ? WS_GROUP : 0), id);
+                                   BS_AUTORADIOBUTTON | (choice.Value == 0 ? WS_GROUP : 0), id++);
             MoveWindow(button, choice.Left, 6, choice.Width, 18, TRUE);
         }
         m_Status = AddChild(L"STATIC", L"Click a row to edit it.", WS_GROUP | SS_NOPREFIX, -1);
@@ -52,7 +53,7 @@ public:
                  (std::filesystem::temp_directory_path() / L"TolvanDemoPalette.ini").wstring());
         grid.Put(L"ColumnSplit", L"42%");
         FillSheet(grid);
-        grid.Call(L"SelectProperty", {Variant(L"Paper size")});
+        grid.Call(L"SelectProperty", {Variant(L"Accent colour")});
         Listen();
         Arrange();
         Choose(L"--categorized");
@@ -67,9 +68,10 @@ public:
         const auto* choice = std::ranges::find(kChoices, option, &Choice::Option);
         if (choice == kChoices.end())
             throw Failure(kInvalidArgument, L"Unknown option " + std::wstring(option));
-        for (int id = 0; id < std::ssize(kChoices); ++id) {
-            if (std::wstring_view(kChoices[id].Setting) == choice->Setting)
-                CheckDlgButton(m_Form->hwnd(), id, &kChoices[id] == choice);
+        for (int id = kFirstButton; const Choice& each : kChoices) {
+            if (std::wstring_view(each.Setting) == choice->Setting)
+                CheckDlgButton(m_Form->hwnd(), id, &each == choice);
+            ++id;
         }
         Grid().Put(choice->Setting, choice->Value);
         Grid().Call(L"Update");
@@ -94,7 +96,7 @@ private:
     void Listen() {
         m_Form->Resize = [this] { Arrange(); };
         m_Form->Command = [this](int id, int code) {
-            if (code == BN_CLICKED && id < std::ssize(kChoices)) Choose(kChoices[id].Option);
+            if (code == BN_CLICKED && id >= kFirstButton) Choose(kChoices.at(id - kFirstButton).Option);
         };
         auto& on = m_Site->Events().On;
         on[L"PropertyChanged"] = [this](auto arguments) {
