@@ -130,6 +130,8 @@ void Print(const Results& r) {
     for (const char* work : {"save", "read", "INI export", "INI import", "Clear"}) {
         PrintRatio(work, r.Of(work, kMany), "our own with 10,000", r.Of(work, kMany / 10), 15);
     }
+    std::printf("  with its redrawing switched off, the list view fills in %.2f ms\n",
+                r.Of("list fill unseen", kMany));
     std::printf("  bare GDI draws and copies the same rows in %.2f ms\n", r.Of("bare", kMany));
 }
 
@@ -149,7 +151,8 @@ void Run() {
         for (int round = 0; round < kRounds; ++round) {
             for (const int rows : {100, kMany / 10, kMany})
                 GridRun(*form.Get(), order, rows).Measure(results);
-            const ListViewTimes list = TimeListView(*form.Get(), kMany);
+            const ListViewTimes list = TimeListView(*form.Get(), kMany, true);
+            results.Keep("list fill unseen", kMany, TimeListView(*form.Get(), kMany, false).Fill);
             results.Keep("list fill", kMany, list.Fill);
             results.Keep("list repaint", kMany, list.Repaint);
             results.Keep("bare", kMany, TimeBareGdi(*form.Get()));

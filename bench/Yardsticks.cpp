@@ -18,7 +18,7 @@ double Time(const std::function<void()>& work) {
 std::wstring NameOf(int row) { return L"Name " + std::to_wstring(row * 7919LL % 1'000'003); }
 std::wstring ValueOf(int row) { return L"Value " + std::to_wstring(row); }
 
-ListViewTimes TimeListView(host::Form& form, int rows) {
+ListViewTimes TimeListView(host::Form& form, int rows, bool redrawWhileFilling) {
     InitCommonControls();
     Surface font;
     font.SetFont(form.AmbientFont);
@@ -33,7 +33,7 @@ ListViewTimes TimeListView(host::Form& form, int rows) {
 
     ListViewTimes times{};
     times.Fill = Time([&] {
-        SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(list, WM_SETREDRAW, redrawWhileFilling, 0);
         for (int row = 0; row < rows; ++row) {
             std::wstring name = NameOf(row);
             std::wstring value = ValueOf(row);

@@ -22,7 +22,7 @@ struct ListViewTimes {
 };
 
 // The system's list view in report mode, with two columns and grid lines.
-ListViewTimes TimeListView(host::Form& form, int rows);
+ListViewTimes TimeListView(host::Form& form, int rows, bool redrawWhileFilling);
 // The same rows drawn into a bitmap and copied to the window.
 double TimeBareGdi(host::Form& form);
 

@@ -67,11 +67,7 @@ bool MustExist(const std::wstring& rule) {
 }
 
 // A search finds neither a drive's root nor a folder with a closing backslash.
-bool PathExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    return folder || FileExists(path);
-}
+bool Exists(const std::wstring& path) { return PathExists(path) || FileExists(path); }
 
 }  // namespace
 
@@ -95,8 +91,7 @@ std::wstring ValidityExpression(cPropertyAction action, std::wstring_view rule, 
 
 bool IsValidValue(cPropertyAction action, const std::wstring& rule, const Variant& value,
                   const LateBound& evaluator) {
-    if (action == cActionFile || action == cActionFolder)
-        return !MustExist(rule) || PathExists(value.ToText());
+    if (action == cActionFile || action == cActionFolder) return !MustExist(rule) || Exists(value.ToText());
     if ((action != cActionNumber && action != cActionDate) || IsBlank(rule)) return true;
     bool valid = true;
     Attempt([&] { valid = Satisfies(ValidityExpression(action, rule, value.ToText()), evaluator); });
