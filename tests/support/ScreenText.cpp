@@ -42,8 +42,8 @@ testing::AssertionResult ScreenShowsText(HWND window, const Place& place, const 
     for (int y = 0; y < seen.Height(); ++y) {
         for (int x = 0; x < seen.Width(); ++x) {
             if (seen.PixelAt(x, y) == expected.PixelAt(x, y)) continue;
-            return testing::AssertionFailure()
-                   << place << " does not show \"" << text << "\" but" << Sketch(seen, look.Back);
+            return testing::AssertionFailure() << place << " differs at " << x << ',' << y << " from \""
+                                               << text << "\":" << Sketch(seen, look.Back);
         }
     }
     return testing::AssertionSuccess();

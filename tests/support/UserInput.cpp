@@ -88,7 +88,8 @@ void HitKey(BYTE key) {
 
 void Type(std::wstring_view text) {
     for (const wchar_t c : text) {
-        const SHORT key = VkKeyScanW(c);
+        // Wine looks for the parentheses on a keypad that has no keys for them.
+        const SHORT key = c == L'(' ? 0x100 | '9' : c == L')' ? 0x100 | '0' : VkKeyScanW(c);
         const bool shifted = (key & 0x100) != 0;
         if (shifted) KeyDown(VK_SHIFT);
         HitKey(LOBYTE(key));

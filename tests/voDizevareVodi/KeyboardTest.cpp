@@ -1,0 +1,119 @@
+#include "support/GridFixture.h"
+
+namespace tolvan {
+namespace {
+
+class KeyboardTest : public GridFixture {
+protected:
+    // The selections that a key leads to, hit after hit.
+    std::wstring Walk(BYTE key, int hits) const {
+        std::wstring path;
+        for (int hit = 0; hit < hits; ++hit) {
+            user::HitKey(key);
+            path += (hit > 0 ? L" " : L"") + Selection();
+        }
+        return path;
+    }
+};
+
+TEST_F(KeyboardTest, ArrowsWalkTheSortedRowsWithoutAskingOrSkipping) {
+    AddRows(3);
+    Item(L"p1").Put(L"Enabled", false);
+    user::Click(window, 50, 90);
+    EXPECT_EQ(Walk(VK_DOWN, 1), L"");
+    Select(L"p0");
+    EXPECT_EQ(Walk(VK_DOWN, 3), L"p1 p2 p2");
+    user::Click(Part(L"txtEdit"), 5, 5);
+    EXPECT_EQ(Walk(VK_UP, 3), L"p1 p0 p0") << "also from inside the text box";
+    EXPECT_EQ(TakeItemEvents(), Texts{});
+}
+
+TEST_F(KeyboardTest, ArrowsWalkHeadersAndTheMembersOfOpenCategories) {
+    AddCategories();
+    user::Click(window, 50, RowMiddle(0));
+    EXPECT_EQ(Walk(VK_DOWN, 7), L"a1 a2 B C D d1 d1");
+    EXPECT_EQ(Walk(VK_UP, 7), L"D C B a2 a1 A A");
+}
+
+TEST_F(KeyboardTest, ArrowsStartFromARowOutOfViewAndDoNotScroll) {
+    AddRows(20);
+    user::Click(window, 50, RowMiddle(1));
+    Select(L"p15");
+    EXPECT_EQ(Walk(VK_DOWN, 2), L"p16 p17");
+    EXPECT_TRUE(ShowsRows({L"p00"}, More::Follow));
+
+    user::Type(L"x\r");
+    EXPECT_FALSE(Shown(L"txtEdit"));
+    EXPECT_EQ(Value(L"p01") + Value(L"p17"), L"");
+}
+
+TEST_F(KeyboardTest, KeysReachTheHostOnceFromTheGridAndTwiceFromTheTextBox) {
+    AddRows(1);
+    user::Click(window, 50, 90);
+    TakeEvents();
+    user::Type(L"a");
+    EXPECT_EQ(TakeEvents(), (Texts{L"KeyDown 65 0", L"KeyPress 97", L"KeyUp 65 0"}));
+
+    Select(L"p0");
+    user::Click(Part(L"txtEdit"), 5, 5);
+    TakeEvents();
+    user::Type(L"a");
+    EXPECT_EQ(TakeEvents(), (Texts{L"KeyDown 65 0", L"KeyDown 65 0", L"KeyPress 97", L"KeyPress 97",
+                                   L"KeyUp 65 0", L"KeyUp 65 0"}));
+    EXPECT_EQ(EditText(), L"a");
+}
+
+TEST_F(KeyboardTest, TheHostMayChangeOrSwallowAKey) {
+    AddRows(2);
+    user::Click(window, 50, RowMiddle(0));
+    On(L"KeyDown", [](EventArguments arguments) {
+        if (*arguments[0].piVal == VK_F3) *arguments[0].piVal = VK_DOWN;
+    });
+    On(L"KeyPress", [](EventArguments arguments) {
+        short& key = *arguments[0].piVal;
+        key = key == L'a' ? L'x' : key == L'\r' ? 0 : key;
+    });
+    EXPECT_EQ(Walk(VK_F3, 1), L"p1");
+    user::Type(L"aba\r");
+    EXPECT_EQ(EditText(), L"xbx");
+    EXPECT_EQ(Value(L"p1"), L"");
+}
+
+TEST_F(KeyboardTest, TypingStartsWithTheCharacterThatTheKeyGives) {
+    AddRows(1);
+    for (const wchar_t* text : {L"ab", L"Ab", L"1.", L" x", L"-5"}) {
+        Update();
+        user::Click(window, 50, RowMiddle(0));
+        user::Type(text);
+        EXPECT_EQ(EditText(), text);
+    }
+}
+
+TEST_F(KeyboardTest, AKeyWithoutACharacterOnlyFocusesTheBox) {
+    Add(L"k", L"value");
+    Update();
+    for (const BYTE key : {VK_F2, VK_SHIFT, VK_ESCAPE, VK_RETURN}) {
+        user::Click(window, 50, RowMiddle(0));
+        user::HitKey(key);
+        EXPECT_EQ(GetFocus(), Part(L"txtEdit"));
+        EXPECT_EQ(EditText(), L"value");
+    }
+    user::Click(window, 50, 90);
+    EXPECT_EQ(TakeItemEvents(), Texts(4, L"PropertySelect k"));
+}
+
+TEST_F(KeyboardTest, ALockedOrReadOnlyBoxTakesNoText) {
+    Add(L"a", L"own", cActionCustomDialog);
+    Add(L"b", L"a.bmp", cActionPicture).Extend(cExValueText, L"(none)|(picture)");
+    Update();
+    for (const auto& [row, text] : {std::pair{0, L"own"}, {1, L"(picture)"}}) {
+        user::Click(window, 50, RowMiddle(row));
+        user::Type(L"xy");
+        EXPECT_EQ(EditText(), text);
+    }
+    user::Click(window, 50, 90);
+    EXPECT_EQ(TakeItemEvents(), (Texts{L"PropertySelect a", L"PropertySelect b"}));
+}
+
+}  // namespace
+}  // namespace tolvan

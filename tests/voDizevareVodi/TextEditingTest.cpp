@@ -1,0 +1,167 @@
+#include "support/GridFixture.h"
+#include "support/TempFolder.h"
+
+namespace tolvan {
+namespace {
+
+class TextEditingTest : public GridFixture {
+protected:
+    // Whether the text was stored; otherwise it must have been refused as invalid.
+    bool Accepts(const std::wstring& text) {
+        Item(L"k").Put(L"Value", L"old");
+        Select(L"k");
+        Retype(text + L'\r');
+        const bool stored = Value(L"k") == text;
+        EXPECT_EQ(TakeItemEvents(),
+                  stored ? Changed(L"k") : (Texts{L"BeforePropertyChanged k", L"InvalidValue k " + text}));
+        EXPECT_EQ(EditText(), stored ? text : L"old");
+        return stored;
+    }
+};
+
+TEST_F(TextEditingTest, EnterCommitsUnlessTheHostCancels) {
+    Add(L"k", L"old");
+    Select(L"k");
+    On(L"BeforePropertyChanged", [&](EventArguments) { EXPECT_EQ(Value(L"k"), L"old"); });
+    Retype(L"new\r");
+    EXPECT_EQ(TakeItemEvents(), Changed(L"k"));
+    EXPECT_EQ(Value(L"k"), L"new");
+
+    CancelAlways(L"BeforePropertyChanged");
+    Retype(L"newer\r");
+    EXPECT_EQ(TakeItemEvents(), Texts{L"BeforePropertyChanged k"});
+    EXPECT_EQ(EditText(), L"new");
+}
+
+TEST_F(TextEditingTest, AClickCommitsTypedTextBeforeItSelects) {
+    AddCategories();
+    user::Click(window, 50, RowMiddle(1));
+    user::Type(L"x");
+    TakeEvents();
+    user::Click(window, 50, 35);
+    EXPECT_EQ(TakeEvents(), (Texts{L"BeforePropertyChanged a1", L"PropertyChanged a1", L"MouseDown 1 0 50 35",
+                                   L"PropertySelect a2", L"MouseUp 1 0 50 35", L"Click"}));
+    EXPECT_EQ(Value(L"a1") + L'/' + Value(L"a2"), L"x/");
+}
+
+TEST_F(TextEditingTest, TextTypedAfterAClickBesideTheRowsIsCommittedToo) {
+    AddRows(1);
+    Select(L"p0");
+    user::Click(window, 50, 90);
+    EXPECT_FALSE(Shown(L"txtEdit"));
+    user::Type(L"x");
+    user::Click(window, 50, 90);
+    EXPECT_EQ(Value(L"p0"), L"x");
+}
+
+TEST_F(TextEditingTest, ARepaintOrANewSelectionDropsTypedText) {
+    AddCategories();
+    const std::function<void()> interruptions[] = {
+        [&] { Update(); },
+        [&] { user::HitKey(VK_DOWN); },
+        [&] { grid.Do(L"SelectCategory", L"A"); },
+        [&] { grid.Do(L"SelectProperty", L"a2"); },
+    };
+    for (const auto& interrupt : interruptions) {
+        Select(L"a1");
+        Retype(L"x");
+        interrupt();
+        user::Click(window, 7, RowMiddle(1));
+        EXPECT_EQ(TakeItemEvents(), Texts{});
+    }
+}
+
+TEST_F(TextEditingTest, EnterOnUnchangedTextCommitsTheValueAndNotItsDisplay) {
+    Add(L"choice", 2, cActionEnum).Extend(cExEnumList, L"1|One|2|Two");
+    Add(L"number", 1.2345, cActionNumber).Put(L"Format", L"0.0");
+    Add(L"color", 0x8000000FUL, cActionColor);
+    Add(L"font", L"", cActionFont);
+    for (const auto& [key, value] :
+         {std::pair{L"choice", L"2"}, {L"number", L"1.2345"}, {L"color", L"-2147483633"}}) {
+        Select(key);
+        Retype(L"\r");
+        EXPECT_EQ(TakeItemEvents(), Changed(key));
+        EXPECT_EQ(Value(key), value);
+    }
+
+    Select(L"font");
+    Retype(L"\r");
+    EXPECT_EQ(TakeItemEvents(), Texts{});
+    EXPECT_TRUE(Item(L"font").Get(L"Value").IsObject());
+}
+
+TEST_F(TextEditingTest, ColorTextIsReadInTheRowsFormat) {
+    const struct {
+        const wchar_t *Mode, *Typed, *Stored;
+        Texts Reports = {};
+    } cases[] = {
+        {L"RGB", L"16711680", L"16711680"},
+        {L"HTML", L"0000FF", L"16711680"},
+        {L"HTML", L"#0000ff", L"16711680"},
+        {L"VB", L"&H00FF8040&", L"4227327"},
+        {L"RGB", L"blue", L"1", {L"13 voDizevareVodi.SetNewValue"}},
+        {L"HTML", L"GG0000", L"1", {L"13 basPropertyList.HTML2VBColor"}},
+        {L"VB", L"&H00FF&", L"1", {L"13 basPropertyList.HTML2VBColor"}},
+    };
+    const Scripted property = Add(L"k", 1, cActionColor);
+    for (const auto& [mode, typed, stored, reports] : cases) {
+        property.Put(L"Value", 1);
+        property.Extend(cExColor, std::wstring(L"Border=1|BorderColor=0|ColorMode=") + mode);
+        Select(L"k");
+        Retype(std::wstring(typed) + L'\r');
+        EXPECT_EQ(Value(L"k"), stored) << typed;
+        EXPECT_EQ(TakeReports(), reports);
+        EXPECT_EQ(TakeItemEvents(), reports.empty() ? Changed(L"k") : Texts{});
+    }
+}
+
+TEST_F(TextEditingTest, ASubstituteTextIgnoresEnterAndDeleteEmptiesItsValue) {
+    AddCategories();
+    Add(L"a0", L"a.bmp", cActionPicture, L"A").Extend(cExValueText, L"(none)|(picture)");
+    Select(L"a0");
+    Retype(L"x\r");
+    EXPECT_EQ(Value(L"a0"), L"a.bmp");
+    user::HitKey(VK_DELETE);
+    EXPECT_EQ(Value(L"a0"), L"");
+    EXPECT_EQ(EditText(), L"(none)");
+    EXPECT_EQ(TakeItemEvents(), Texts{});
+}
+
+TEST_F(TextEditingTest, NumbersAndDatesMustMeetTheirExpression) {
+    const Scripted property = Add(L"k", 0, cActionNumber);
+    property.Extend(cExValidity, L"#>=0 And #<=255");
+    EXPECT_TRUE(Accepts(L"200"));
+    EXPECT_FALSE(Accepts(L"300"));
+    EXPECT_FALSE(Accepts(L"-1"));
+
+    property.Put(L"Action", cActionDate);
+    property.Extend(cExValidity, L"Year(#) >= 2000");
+    EXPECT_TRUE(Accepts(L"1/2/2003"));
+    EXPECT_FALSE(Accepts(L"1/2/1999"));
+    EXPECT_TRUE(Accepts(L"no date"));
+
+    property.Put(L"Action", cActionEdit);
+    EXPECT_TRUE(Accepts(L"1/2/1999"));
+}
+
+TEST_F(TextEditingTest, TypedTextIsNeverRunAsCode) {
+    Add(L"k", 0, cActionNumber).Extend(cExValidity, L"IsNumeric(#)");
+    EXPECT_TRUE(Accepts(L"2"));
+    EXPECT_FALSE(Accepts(L"Len(Now)"));
+    EXPECT_FALSE(Accepts(L"\") Or (\"1\"=\"1"));
+}
+
+TEST_F(TextEditingTest, APathThatMustExistIsLookedUp) {
+    const TempFolder folder;
+    const Scripted property = Add(L"k", L"", cActionFile);
+    property.Extend(cExValidity, L"other| must exist ");
+    EXPECT_TRUE(Accepts(folder.Write(L"a.txt", "")));
+    EXPECT_FALSE(Accepts(L"C:\\absent.txt"));
+
+    property.Put(L"Action", cActionFolder);
+    EXPECT_TRUE(Accepts(L"C:\\"));
+    EXPECT_TRUE(Accepts(L"C:\\windows\\"));
+}
+
+}  // namespace
+}  // namespace tolvan

@@ -1,0 +1,121 @@
+#include "support/GridFixture.h"
+
+namespace tolvan {
+namespace {
+
+using ValueCellTest = GridFixture;
+
+TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
+    const struct {
+        cPropertyAction Action;
+        Variant Value;
+        const wchar_t* Shown;
+        const wchar_t* Parameter = L"";
+        const wchar_t* Format = L"";
+        Variant Default = L"";
+    } cases[] = {
+        {cActionEdit, 3, L"3", L"", L" "},
+        {cActionEdit, 3, L"3.00", L"", L"0.00"},
+        {cActionEdit, L"words", L"words", L"", L"0.00"},
+        {cActionNumber, 0.256, L"25.60%", L"", L"Percent"},
+        {cActionDate, Variant::FromDate(36526), L"2000-01-01", L"", L"yyyy-mm-dd"},
+        {cActionCustomDialog, 3, L"3.00", L"", L"0.00"},
+        {cActionFont, 3, L"3", L"", L"0.00"},
+        {cActionBoolean, -1, L"True", L"0|False|-1|True"},
+        {cActionBoolean, L"", L"False", L"0|False|-1|True", L"", 0},
+        {cActionEnum, 2, L"2 - Two", L"1|One|2|Two"},
+        {cActionEnum, 2, L"2 - Two", L"1|1 - One|2|2 - Two"},
+        {cActionEnum, 2, L"2 - TWO", L"1|One|2|Two", L">"},
+        {cActionEnum, 7, L"1 - 7", L"1|One|2|Two"},
+        {cActionEnum, 1, L"1", L"1|One"},
+        {cActionFile, L"a.txt", L"A.TXT", L"", L">"},
+        {cActionFolder, L"C:\\", L"C:\\", L"(none)"},
+        {cActionPicture, L"", L"(none)", L"(none)|(picture)"},
+        {cActionPicture, L"a.bmp", L"(picture)", L"(none)|(picture)"},
+        {cActionColor, 33023, L"&H00FF8000&"},
+        {cActionColor, 33023, L"&H00FF8000&", L"ColorMode=HTML|Border=0"},
+        {cActionColor, 33023, L"FF8000", L"ColorMode = html | Border = 0 | Colors = System"},
+        {cActionColor, 33023, L"&H00FF8000&", L"Border=1|BorderColor=0|Colors=System"},
+        {cActionColor, 0x8000000FUL, L"-2147483633", L"ColorMode=HTML|x|colormode=rgb"},
+        {cActionColor, 0x8000000FUL, L"&H000F0101&"},
+        {cActionColor, L"red", L"&H00FF0000&", L"", L"", 255},
+        {cActionColor, L"red", L"0", L"ColorMode=RGB||", L"", L"blue"},
+    };
+    for (const auto& [action, value, shown, parameter, format, defaultValue] : cases) {
+        properties.Do(L"Clear");
+        const Scripted property = Add(L"k", L"", action);
+        const bool choice = action == cActionBoolean || action == cActionEnum;
+        property.Extend(action == cActionColor ? cExColor : choice ? cExEnumList : cExValueText, parameter);
+        property.Put(L"Value", value);
+        property.Put(L"Default", defaultValue);
+        property.Put(L"Format", format);
+        Update();
+        EXPECT_TRUE(
+            ShowsText({action == cActionColor ? 171 : 151, 1, 120, 13}, shown, {.Format = DT_NOPREFIX}));
+        Select(L"k");
+        EXPECT_EQ(EditText(), shown);
+    }
+}
+
+TEST_F(ValueCellTest, TheChoiceListHoldsThePairsAndStandsOnTheValue) {
+    const auto choices = [&] {
+        HWND list = Part(L"cboCombo");
+        Texts texts;
+        for (LRESULT i = 0; i < SendMessageW(list, CB_GETCOUNT, 0, 0); ++i) {
+            wchar_t text[32]{};
+            SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+            texts.push_back((i == SendMessageW(list, CB_GETCURSEL, 0, 0) ? L">" : L"") + std::wstring(text));
+        }
+        return texts;
+    };
+    const Scripted property = Add(L"k", 2, cActionEnum);
+    property.Extend(cExEnumList, L"1|One|2|Two|3");
+    Select(L"k");
+    EXPECT_EQ(choices(), (Texts{L"1 - One", L">2 - Two"}));
+
+    grid.Put(L"ShowValueBeforeEnumeration", false);
+    Update();
+    EXPECT_EQ(choices(), (Texts{L"One", L">Two"}));
+    EXPECT_EQ(EditText(), L"Two");
+
+    property.Extend(cExEnumList, L"2|Two");
+    Update();
+    EXPECT_EQ(choices(), Texts{});
+    EXPECT_TRUE(Shown(L"cmdCombo"));
+}
+
+TEST_F(ValueCellTest, AColorHasASwatchWithTheFrameOfItsOptions) {
+    const struct {
+        Color Value;
+        const wchar_t* Options;
+        Color Fill, Frame;
+    } cases[] = {
+        {33023, L"", 33023, kBlack},
+        {33023, L"ColorMode = html | Border = 0 | Colors = System", 33023, 33023},
+        {33023, L"border=x|bordercolor=255|colormode=rgb", 33023, 255},
+        {33023, L"a|b|c", 33023, kBlack},
+        {0x8000000F, L"", GetSysColor(COLOR_BTNFACE), kBlack},
+    };
+    const Scripted property = Add(L"k", 0, cActionColor);
+    for (const auto& [value, options, fill, frame] : cases) {
+        SCOPED_TRACE(testing::Message() << options);
+        property.Put(L"Value", value);
+        property.Extend(cExColor, options);
+        Update();
+        EXPECT_EQ(Pixel(153, 3), fill);
+        EXPECT_EQ(Pixel(152, 2), frame);
+        EXPECT_EQ(Pixel(168, 12), frame);
+        EXPECT_EQ(Pixel(169, 13), kWhite);
+    }
+}
+
+TEST_F(ValueCellTest, TheEditorTakesTheEditColors) {
+    grid.Put(L"EditForeColor", 0x0000FF);
+    grid.Put(L"EditBackColor", 0x00FFFF);
+    Add(L"k", L"123");
+    Select(L"k");
+    EXPECT_TRUE(ShowsText({151, 1, 149, 13}, L"123", {0x0000FF, 0x00FFFF}));
+}
+
+}  // namespace
+}  // namespace tolvan
