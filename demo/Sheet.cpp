@@ -17,6 +17,7 @@ struct Entry {
     const wchar_t* Format = L"";
 };
 
+// NOLINTNEXTLINE(readability-function-size): it is one table.
 std::vector<Entry> Entries() {
     return {
         {L"Document", L"Title", cActionEdit, L"Quarterly sales", L"Printed at the top of the first page."},
