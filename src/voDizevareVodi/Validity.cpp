@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/basPropertyList.h"
+#include "platform/base/File.h"
 #include "platform/base/Text.h"
 
 namespace tolvan {
