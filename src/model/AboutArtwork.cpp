@@ -36,21 +36,15 @@ LOGFONTW Lettering(long height, long weight, bool underlined = false) {
     return font;
 }
 
-Color Blend(Color from, Color to, double share) {
-    const auto channel = [&](int shift) {
-        return static_cast<Color>(std::lround(std::lerp(from >> shift & 0xFF, to >> shift & 0xFF, share)))
-               << shift;
-    };
-    return channel(0) | channel(8) | channel(16);
-}
-
 // Paints a figure with smooth edges; `depth` tells how far inside it a point lies, seen from the centre.
 void PaintFigure(Surface& surface, const RECT& rect, Color color, const auto& depth) {
+    constexpr int kShades = 255;
     for (long y = rect.top; y < rect.bottom; ++y) {
         for (long x = rect.left; x < rect.right; ++x) {
             const double inside =
                 depth(x - (rect.left + rect.right - 1) / 2.0, y - (rect.top + rect.bottom - 1) / 2.0);
-            surface.Pixel(x, y, Blend(surface.PixelAt(x, y), color, std::clamp(inside + 0.5, 0.0, 1.0)));
+            const int covered = std::lround(kShades * std::clamp(inside + 0.5, 0.0, 1.0));
+            surface.Pixel(x, y, Blend(surface.PixelAt(x, y), color, covered, kShades));
         }
     }
 }

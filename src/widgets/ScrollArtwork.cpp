@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/Gradient.h"
 #include "widgets/ScrollGeometry.h"
 
 namespace tolvan {
@@ -85,15 +86,6 @@ constexpr SIZE kGrip{7, 8};
 const Scheme& ArtworkOf(long colorStyle) {
     if (colorStyle < 0 || colorStyle >= std::ssize(kSchemes)) throw Failure(kSubscriptOutOfRange);
     return kSchemes[colorStyle];
-}
-
-// The colour `step` steps out of `steps` along the way from one to the other.
-constexpr Color Blend(Color from, Color to, int step = 1, int steps = 2) {
-    Color result = 0;
-    for (const int shift : {0, 8, 16}) {
-        result |= ((from >> shift & 0xFF) * (steps - step) + (to >> shift & 0xFF) * step) / steps << shift;
-    }
-    return result;
 }
 
 Color ArrowPixel(const ArrowColors& colors, int x, int y) {
