@@ -8,12 +8,13 @@ namespace tolvan {
 
 std::wstring IniRead(const std::wstring& file, const wchar_t* section, const wchar_t* key,
                      const std::wstring& defaultValue, short bufferSize) {
-    std::wstring value;
+    std::wstring value = defaultValue;
     Guarded(kBasPropertyList, L"IniRead", [&] {
         const auto size = Narrow<DWORD>(bufferSize);
-        value.resize(size);
-        value.resize(GetPrivateProfileStringW(section, key, defaultValue.c_str(), value.data(), size,
-                                              FullPath(file).c_str()));
+        std::wstring buffer(size, L'\0');
+        buffer.resize(GetPrivateProfileStringW(section, key, defaultValue.c_str(), buffer.data(), size,
+                                               FullPath(file).c_str()));
+        value = std::move(buffer);
     });
     return value;
 }

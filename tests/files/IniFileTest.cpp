@@ -32,6 +32,8 @@ TEST_F(IniFileTest, HasOneSectionForEachCategory) {
     ExportIni(All(), path);
     EXPECT_EQ(folder.Read(L"a.ini"), "loose=1\r\n[two]\r\na=\r\nc=True\r\n[one]\r\nb=\r\n");
     EXPECT_EQ(IniRead(path, L"", L"loose", L"none", 256), L"1");
+    EXPECT_EQ(IniRead(L"*", L"", L"loose", L"none", 256), L"none");
+    EXPECT_EQ(TakeReports(), Texts{L"52 basPropertyList.IniRead"});
 }
 
 TEST_F(IniFileTest, ValuesReadBackUnchangedByUsAndByTheSystem) {
