@@ -93,7 +93,10 @@ TEST_F(DataFileTest, ABadFileIsRefusedWhole) {
     for (const std::string& good : {kFullFile, kLegacyFile}) {
         for (size_t size = 0; size < good.size(); ++size)
             EXPECT_EQ(Refusal(good.substr(0, size)), 62) << size;
+        EXPECT_FALSE(ReadDataFile(All(), folder.Write(L"cut", good.substr(0, good.size() - 1)), false));
     }
+    EXPECT_EQ(TakeReports(),
+              (Texts{L"62 voDizevareVodi.PropertiesRead", L"62 voDizevareVodi.PropertiesReadOld"}));
     EXPECT_EQ(Lists(), L"old / old /");
 }
 

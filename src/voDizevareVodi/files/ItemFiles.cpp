@@ -4,6 +4,7 @@
 
 #include "platform/base/File.h"
 #include "platform/base/Numbers.h"
+#include "voDizevareVodi/Settings.h"
 #include "voDizevareVodi/files/Bytes.h"
 #include "voDizevareVodi/files/DataFile.h"
 #include "voDizevareVodi/files/IniFile.h"
@@ -138,8 +139,9 @@ void SaveDataFile(Items& items, const std::wstring& path, bool valuesOnly) {
 
 bool ReadDataFile(Items& items, const std::wstring& path, bool valuesOnly) {
     if (!PathExists(path)) return false;
-    LoadDataFile(items, ReadWholeFile(path), valuesOnly);
-    return true;
+    const std::string bytes = ReadWholeFile(path);
+    return Guarded(kGrid, IsDataFile(bytes) ? L"PropertiesRead" : L"PropertiesReadOld",
+                   [&] { LoadDataFile(items, bytes, valuesOnly); });
 }
 
 void LoadDataFile(Items& items, std::string_view bytes, bool valuesOnly) {
