@@ -45,6 +45,7 @@ enum class Ink : unsigned char {
 using ColorTable = std::array<Color, static_cast<size_t>(Ink::Shade1)>;
 using ShadeTable = std::array<Color, 7>;
 
+// A line of this colour is left out: silver tabs have no shade lines.
 inline constexpr Color kNeverPainted = 0xFFFFFFFF;
 
 // By colour style: blue, silver, olive.

@@ -50,7 +50,7 @@ struct Area {
 };
 
 // The frame is open where the selected tab runs into the client area.
-enum Condition : unsigned char { kAlways, kOpen, kClosed, kNotSilver };
+enum Condition : unsigned char { kAlways, kOpen, kClosed };
 
 // A filled box, both corners included.
 struct Stroke {
@@ -189,33 +189,33 @@ inline constexpr ByPlacement<Figure> kOutlines{{
     {{{{{L,     T + 3, L,     B - 1}, Outline},
        {{R - 1, T + 3, R - 1, B - 1}, Outline},
        {{L + 3, T,     R - 4, T},     Outline},
-       {{L + 1, B - 1, R - 2, B - 1}, ClientSide, kNotSilver},
-       {{R - 3, T + 4, R - 3, B - 1}, InnerShade, kNotSilver},
-       {{R - 2, T + 4, R - 2, B - 1}, OuterShade, kNotSilver}}},
+       {{L + 1, B - 1, R - 2, B - 1}, ClientSide},
+       {{R - 3, T + 4, R - 3, B - 1}, InnerShade},
+       {{R - 2, T + 4, R - 2, B - 1}, OuterShade}}},
      {{{&kTabCorner, L, T, 1, 1}, {&kTabCorner, R - 1, T, -1, 1}}}},
 
     {{{{{L,     T + 1, L,     B - 3}, Outline},
        {{R - 1, T + 1, R - 1, B - 3}, Outline},
        {{L + 3, B,     R - 4, B},     Outline},
-       {{L + 1, T + 1, R - 2, T + 1}, ClientSide, kNotSilver},
-       {{R - 3, T + 1, R - 3, B - 4}, InnerShade, kNotSilver},
-       {{R - 2, T + 1, R - 2, B - 4}, OuterShade, kNotSilver}}},
+       {{L + 1, T + 1, R - 2, T + 1}, ClientSide},
+       {{R - 3, T + 1, R - 3, B - 4}, InnerShade},
+       {{R - 2, T + 1, R - 2, B - 4}, OuterShade}}},
      {{{&kTabCorner, L, B, 1, -1}, {&kTabCorner, R - 1, B, -1, -1}}}},
 
     {{{{{L + 3, B,     R - 1, B},     Outline},
        {{L + 3, T + 1, R - 1, T + 1}, Outline},
        {{L,     T + 3, L,     B - 2}, Outline},
-       {{L + 4, T + 2, R - 1, T + 2}, OuterShade, kNotSilver},
-       {{L + 4, T + 3, R - 1, T + 3}, InnerShade, kNotSilver},
-       {{R - 1, T + 2, R - 1, B - 1}, ClientSide, kNotSilver}}},
+       {{L + 4, T + 2, R - 1, T + 2}, OuterShade},
+       {{L + 4, T + 3, R - 1, T + 3}, InnerShade},
+       {{R - 1, T + 2, R - 1, B - 1}, ClientSide}}},
      {{{&kTabCorner, L, T + 1, 1, 1}, {&kTabCorner, L, B, 1, -1}}}},
 
     {{{{{L,     B - 1, R - 3, B - 1}, Outline},
        {{L,     T,     R - 3, T},     Outline},
        {{R - 1, T + 2, R - 1, B - 2}, Outline},
-       {{L + 1, B - 2, R - 5, B - 2}, OuterShade, kNotSilver},
-       {{L + 1, B - 3, R - 5, B - 3}, InnerShade, kNotSilver},
-       {{L,     T + 1, L,     B - 2}, ClientSide, kNotSilver}}},
+       {{L + 1, B - 2, R - 5, B - 2}, OuterShade},
+       {{L + 1, B - 3, R - 5, B - 3}, InnerShade},
+       {{L,     T + 1, L,     B - 2}, ClientSide}}},
      {{{&kTabCorner, R - 1, T, -1, 1}, {&kTabCorner, R - 1, B - 1, -1, -1}}}},
 }};
 

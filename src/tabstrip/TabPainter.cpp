@@ -65,8 +65,9 @@ Surface TabPainter::UprightTab(const Tab& tab, TabState state, bool selected, SI
     face.SetFont(m_Surface.CurrentFont());
     face.Clear(selected ? ColorOf(Ink::ClientNear) : kWhite);
     if (!selected) {
-        DrawGradient(face, {0, IsSilver() ? kSilverHighlight : 0, size.cx, size.cy}, ColorOf(Ink::FaceBottom),
-                     ColorOf(Ink::FaceTop), kBottomToTop);
+        const int top = m_Settings.ColorStyle == cXPSilver ? kSilverHighlight : 0;
+        DrawGradient(face, {0, top, size.cx, size.cy}, ColorOf(Ink::FaceBottom), ColorOf(Ink::FaceTop),
+                     kBottomToTop);
     }
     DrawContent(face, tab, tab.LookIn(state));
     return face;
@@ -90,7 +91,7 @@ void TabPainter::DrawShadow(const RECT& client) const {
 void TabPainter::Draw(const figures::Figure& figure, const Subject& subject) const {
     const figures::Condition unmet = subject.Open ? figures::kClosed : figures::kOpen;
     for (const auto& [where, ink, when] : figure.Strokes) {
-        if (ink == Ink::None || when == unmet || (when == figures::kNotSilver && IsSilver())) continue;
+        if (ink == Ink::None || when == unmet || ColorOf(ink) == kNeverPainted) continue;
         const auto [x1, y1, x2, y2] = Resolve(where, subject);
         m_Surface.Fill({x1, y1, x2, y2}, ColorOf(ink));
     }
@@ -146,8 +147,5 @@ Color TabPainter::ColorOf(Ink ink) const {
     const short style = m_Settings.ColorStyle;
     return HasColorTable(style) ? kShadeTables[style][index - m_Colors.size()] : kBlack;
 }
-
-// Asks the table, not the style: an unknown style keeps the table of the one before it.
-bool TabPainter::IsSilver() const { return m_Colors == kColorTables[cXPSilver]; }
 
 }  // namespace tolvan

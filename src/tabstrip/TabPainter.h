@@ -44,7 +44,6 @@ private:
     RECT Resolve(const figures::Area& area, const Subject& subject) const;
     long Resolve(const figures::Coordinate& coordinate, const Subject& subject) const;
     Color ColorOf(Ink ink) const;
-    bool IsSilver() const;
 
     Surface& m_Surface;
     TabStripSettings m_Settings;  // A copy: they may change while a failure is being reported.

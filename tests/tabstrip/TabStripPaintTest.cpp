@@ -242,6 +242,7 @@ TEST_F(TabStripPaintTest, TheSchemesDifferInFaceAndBandAndAnUnknownOneKeepsTheLa
     EXPECT_EQ(At(60, 7), kWhite);
     EXPECT_NE(At(60, 8), kWhite);
     EXPECT_EQ(look(3), (std::vector<COLORREF>{0x3CC7FF, 0xD8BEBE, kBlack}));
+    EXPECT_NE(At(60, 7), kWhite);
 }
 
 TEST_F(TabStripPaintTest, EachStateHasItsPicturePlacedByImageAlign) {
