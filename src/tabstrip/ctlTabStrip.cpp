@@ -51,16 +51,14 @@ TabState ctlTabStrip::StateOf(long position) const {
 }
 
 void ctlTabStrip::OnResize() {
-    PlaceArrows();
-    Refresh();
-    m_Pages.PlaceCurrent();
+    Guard(
+        L"UserControl_Resize", [&] { PlaceArrows(); }, [&] { Refresh(); }, [&] { m_Pages.PlaceCurrent(); });
 }
 
 void ctlTabStrip::PlaceArrows() {
     Canvas().SetFont(Font());
     const TabPtr first = TabAt(1);
-    const int depth =
-        first ? Narrow<short>(GetTabHeight(*first, m_Settings, Canvas())) : kArrowsDepthWithoutTabs;
+    const int depth = first ? Narrow<short>(MeasureHeight(*first)) : kArrowsDepthWithoutTabs;
     const int length = m_ArrowsLength;
     switch (Placement()) {
         case kTabsOnTop: return m_Arrows.Move(Width() - length, 0, length, depth);
@@ -87,10 +85,15 @@ void ctlTabStrip::CheckRows() {
 TabSize ctlTabStrip::Measure(long position) {
     const TabPtr tab = TabAt(position);
     if (!tab->Visible) return std::nullopt;
-    SIZE size{};
-    Guard(L"GetTabWidth", [&] { size.cx = GetTabWidth(*tab, StateOf(position), m_Settings, Canvas()); });
-    Guard(L"GetTabHeight", [&] { size.cy = GetTabHeight(*tab, m_Settings, Canvas()); });
-    return size;
+    long width = 0;
+    Guard(L"GetTabWidth", [&] { width = GetTabWidth(*tab, StateOf(position), m_Settings, Canvas()); });
+    return SIZE{width, MeasureHeight(*tab)};
+}
+
+long ctlTabStrip::MeasureHeight(const Tab& tab) {
+    long height = 0;
+    Guard(L"GetTabHeight", [&] { height = GetTabHeight(tab, m_Settings, Canvas()); });
+    return height;
 }
 
 void ctlTabStrip::ApplyLayout() {

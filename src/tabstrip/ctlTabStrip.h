@@ -134,6 +134,7 @@ private:
     void PlaceArrows();
     void CheckRows();
     TabSize Measure(long position);
+    long MeasureHeight(const Tab& tab);
     void ApplyLayout();
     void Redraw() { Repaint(std::nullopt); }
     void Repaint(std::optional<long> formerHotTab);

@@ -63,6 +63,19 @@ TEST_F(TabStripSettingsTest, ABadStoredValueEndsTheReadingAndThePainting) {
     EXPECT_EQ(Client(), (Edges{0, 0, 0, 0}));
 }
 
+TEST_F(TabStripSettingsTest, AnAbsurdHeightIsReportedByWhoeverStumblesOverIt) {
+    strip.SetTabWidthStyle(kNaturalTabs);
+    const TabPtr tab = tabs.Add();
+    tab->Height = 40000;
+    strip.SetPlacement(kTabsOnTop);
+    EXPECT_EQ(TakeReports(), Texts{L"6 ctlTabStrip.UserControl_Resize"});
+
+    tab->Height = 1e20F;
+    strip.SetSize(200, 100);
+    EXPECT_EQ(TakeReports(), Texts(2, L"6 ctlTabStrip.GetTabHeight"));
+    EXPECT_EQ(strip.ClientWidth(), 192);
+}
+
 TEST_F(TabStripSettingsTest, ANewFontChangesTabSizesOnlyAtTheNextLayout) {
     strip.SetTabWidthStyle(kNaturalTabs);
     const TabPtr tab = tabs.Add();
