@@ -1,6 +1,7 @@
 #include "tabstrip/Tabs.h"
 
 #include "platform/base/Text.h"
+#include "platform/com/LateBound.h"
 #include "tabstrip/ctlTabStrip.h"
 
 namespace tolvan {

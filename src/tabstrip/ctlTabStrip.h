@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/com/KeyedCollection.h"
-#include "platform/com/LateBound.h"
 #include "platform/com/PropertyBag.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Timer.h"

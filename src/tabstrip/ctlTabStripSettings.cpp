@@ -1,5 +1,6 @@
 // The tab strip's properties, and how they are stored.
 #include <type_traits>
+#include <utility>
 
 #include "model/basPropertyList.h"
 #include "tabstrip/basControl.h"
@@ -58,7 +59,7 @@ Value FromStored(const Variant& stored) {
 
 template <class Value, class... Refreshes>
 void ctlTabStrip::Store(const wchar_t* name, Value& setting, Value value, Refreshes... refreshes) {
-    setting = std::move(value);
+    std::swap(setting, value);  // Releasing the old value may run foreign code, so it goes last.
     Guard(
         name, [&] { PropertyChanged(name); }, [&] { ((this->*refreshes)(), ...); });
 }
@@ -155,7 +156,7 @@ void ctlTabStrip::ReadProperties(PropertyBag& bag) {
     const auto alive = KeepAlive();
     Attempt([&] { AdoptParentFont(); });
     m_Loaded = false;
-    m_Tabs = {};
+    const auto dropped = std::exchange(m_Tabs, {});
     MarkSelected(nullptr);
 
     const TabStripSettings defaults{.Font = m_ParentFont};
