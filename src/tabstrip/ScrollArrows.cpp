@@ -25,7 +25,9 @@ void ScrollArrows::SetValue(short value) {
 void ScrollArrows::ShowPosition() {
     if (!Visible()) return;
     const SCROLLINFO position{sizeof position, SIF_RANGE | SIF_POS, 1, m_Max, 0, m_Value};
+    const bool enabled = WindowEnabled();
     SetScrollInfo(hwnd(), SB_CTL, &position, TRUE);
+    SetWindowEnabled(enabled);  // Setting its range enables a scroll bar.
 }
 
 std::optional<LRESULT> ScrollArrows::OnReflected(UINT message, WPARAM wParam, LPARAM) {

@@ -119,6 +119,16 @@ TEST_F(TabStripInputTest, ASingleRowFollowsSelectTabAndItsArrows) {
     EXPECT_EQ(TakeReports(), (Texts{L"380 ctlTabStrip.SelectTab", L"5 Tabs.Item"}));
 }
 
+TEST_F(TabStripInputTest, TheArrowsOfADisabledStripStayDisabledThroughALayout) {
+    strip.SetMultiRow(false);
+    strip.SetEnabled(false);
+    AddTabs(2);
+    EXPECT_TRUE(IsWindowVisible(Arrows()));
+    EXPECT_FALSE(IsWindowEnabled(Arrows()));
+    strip.SetEnabled(true);
+    EXPECT_TRUE(IsWindowEnabled(Arrows()));
+}
+
 TEST_F(TabStripInputTest, TheArrowsSitAtTheFarEndOfTheRow) {
     // "0000" is 24 pixels wide in the form's font.
     const Edges expected[] = {{126, 0, 150, 20}, {126, 80, 150, 100}, {0, 0, 20, 24}, {130, 76, 150, 100}};
