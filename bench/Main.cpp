@@ -15,7 +15,6 @@
 namespace tolvan::bench {
 namespace {
 
-constexpr int kMany = 100'000;
 constexpr int kRounds = 3;
 
 // The best of all rounds, which is the one that the machine disturbed least.
@@ -53,18 +52,26 @@ public:
     void Fill() const {
         const LateBound categories(m_Grid.Get(L"Categories"));
         const LateBound properties(m_Grid.Get(L"Properties"));
-        const auto categoryOf = [&](int row) {
-            return m_Categories == 0 ? Variant::Missing()
-                                     : Variant(L"c" + std::to_wstring(row % m_Categories));
-        };
-        for (int i = 0; i < m_Categories; ++i) categories.Call(L"Add", {categoryOf(i), categoryOf(i)});
+        std::vector<Variant> keys;
+        for (int i = 0; i < m_Categories; ++i) {
+            const Variant& key = keys.emplace_back(L"c" + std::to_wstring(i));
+            categories.Call(L"Add", {key, key});
+        }
+        if (keys.empty()) keys.push_back(Variant::Missing());
         const DISPID add = properties.Find(L"Add");
         for (int row = 0; row < m_Rows; ++row) {
-            const Variant name(NameOf(row));
-            properties.Call(add, {name, name, Variant(ValueOf(row)), Variant::Missing(), Variant(cActionEdit),
-                                  categoryOf(row)});
+            const auto& [name, value] = TextsOf(row);
+            properties.Call(
+                add, {name, name, value, Variant::Missing(), Variant(cActionEdit), keys[row % keys.size()]});
         }
         m_Grid.Call(L"Update");
+    }
+
+    // As many late-bound calls as Fill makes, of a member that does next to nothing.
+    void CallInVain() const {
+        const LateBound properties(m_Grid.Get(L"Properties"));
+        const DISPID exist = properties.Find(L"Exist");
+        for (int row = 0; row < m_Rows; ++row) properties.Call(exist, {TextsOf(row).Name});
     }
 
     // Ten steps down and ten up, again and again, so that a short list moves at every step too.
@@ -88,6 +95,7 @@ public:
     }
 
     void Measure(Results& results) const {
+        results.Keep("binding", m_Rows, Time([&] { CallInVain(); }));
         results.Keep("fill", m_Rows, Time([&] { Fill(); }));
         results.Keep("wheel", m_Rows, WheelStep());
         results.Keep("save", m_Rows, File(L"PropertiesSave"));
@@ -130,14 +138,14 @@ void Print(const Results& r) {
     for (const char* work : {"save", "read", "INI export", "INI import", "Clear"}) {
         PrintRatio(work, r.Of(work, kMany), "our own with 10,000", r.Of(work, kMany / 10), 15);
     }
-    std::printf("  with its redrawing switched off, the list view fills in %.2f ms\n",
-                r.Of("list fill unseen", kMany));
+    std::printf("  as many late-bound calls that do nothing take %.2f ms\n", r.Of("binding", kMany));
     std::printf("  bare GDI draws and copies the same rows in %.2f ms\n", r.Of("bare", kMany));
 }
 
 void Run() {
     const auto form = Make<host::Form>(L"Benchmark", kBounds.right, kBounds.bottom);
     SetCursorPos(1000, 700);
+    TextsOf(0);
     {
         // First, while the heap has nothing to reuse.
         const GridRun run(*form.Get(), cCategorical, kMany);
@@ -151,8 +159,7 @@ void Run() {
         for (int round = 0; round < kRounds; ++round) {
             for (const int rows : {100, kMany / 10, kMany})
                 GridRun(*form.Get(), order, rows).Measure(results);
-            const ListViewTimes list = TimeListView(*form.Get(), kMany, true);
-            results.Keep("list fill unseen", kMany, TimeListView(*form.Get(), kMany, false).Fill);
+            const ListViewTimes list = TimeListView(*form.Get(), kMany);
             results.Keep("list fill", kMany, list.Fill);
             results.Keep("list repaint", kMany, list.Repaint);
             results.Keep("bare", kMany, TimeBareGdi(*form.Get()));

@@ -15,10 +15,15 @@ double Time(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::wstring NameOf(int row) { return L"Name " + std::to_wstring(row * 7919LL % 1'000'003); }
-std::wstring ValueOf(int row) { return L"Value " + std::to_wstring(row); }
+const RowTexts& TextsOf(int row) {
+    static std::vector<RowTexts> texts;
+    for (size_t i = texts.size(); i < kMany; ++i) {
+        texts.push_back({L"Name " + std::to_wstring(i * 7919 % 1'000'003), L"Value " + std::to_wstring(i)});
+    }
+    return texts[row];
+}
 
-ListViewTimes TimeListView(host::Form& form, int rows, bool redrawWhileFilling) {
+ListViewTimes TimeListView(host::Form& form, int rows) {
     InitCommonControls();
     Surface font;
     font.SetFont(form.AmbientFont);
@@ -33,13 +38,12 @@ ListViewTimes TimeListView(host::Form& form, int rows, bool redrawWhileFilling) 
 
     ListViewTimes times{};
     times.Fill = Time([&] {
-        SendMessageW(list, WM_SETREDRAW, redrawWhileFilling, 0);
+        SendMessageW(list, WM_SETREDRAW, FALSE, 0);
         for (int row = 0; row < rows; ++row) {
-            std::wstring name = NameOf(row);
-            std::wstring value = ValueOf(row);
-            const LVITEMW item{.mask = LVIF_TEXT, .iItem = row, .pszText = name.data()};
+            const auto& [name, value] = TextsOf(row);
+            const LVITEMW item{.mask = LVIF_TEXT, .iItem = row, .pszText = name.bstrVal};
             ListView_InsertItem(list, &item);
-            ListView_SetItemText(list, row, 1, value.data());
+            ListView_SetItemText(list, row, 1, value.bstrVal);
         }
         SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     });
@@ -56,8 +60,9 @@ double TimeBareGdi(host::Form& form) {
     const auto paint = [&] {
         surface.Clear(kWhite);
         for (int row = 0, y = 0; y < kBounds.bottom; ++row, y += pitch) {
-            surface.Text(NameOf(row), {2, y, middle, y + pitch}, DT_SINGLELINE, kBlack);
-            surface.Text(ValueOf(row), {middle, y, kBounds.right, y + pitch}, DT_SINGLELINE, kBlack);
+            surface.Text(View(TextsOf(row).Name.bstrVal), {2, y, middle, y + pitch}, DT_SINGLELINE, kBlack);
+            surface.Text(View(TextsOf(row).Value.bstrVal), {middle, y, kBounds.right, y + pitch},
+                         DT_SINGLELINE, kBlack);
             surface.Fill({0, y, kBounds.right, y}, 0xC0C0C0);
         }
         HDC screen = GetDC(form.hwnd());

@@ -8,13 +8,19 @@
 namespace tolvan::bench {
 
 inline constexpr RECT kBounds{0, 0, 400, 480};
+inline constexpr int kMany = 100'000;
 inline constexpr int kRepaints = 200;
 
 // Milliseconds for the work and the messages that it causes.
 double Time(const std::function<void()>& work);
-// The names come in no order, as a host's would.
-std::wstring NameOf(int row);
-std::wstring ValueOf(int row);
+
+struct RowTexts {
+    Variant Name;
+    Variant Value;
+};
+
+// All are made at the first call, so that no one is timed for it. The names come in no order.
+const RowTexts& TextsOf(int row);
 
 struct ListViewTimes {
     double Fill;
@@ -22,7 +28,7 @@ struct ListViewTimes {
 };
 
 // The system's list view in report mode, with two columns and grid lines.
-ListViewTimes TimeListView(host::Form& form, int rows, bool redrawWhileFilling);
+ListViewTimes TimeListView(host::Form& form, int rows);
 // The same rows drawn into a bitmap and copied to the window.
 double TimeBareGdi(host::Form& form);
 
