@@ -11,7 +11,12 @@ namespace {
 bool AreSameObject(IUnknown* a, IUnknown* b) {
     const ComPtr<IFont> fontA = Query<IFont>(a);
     const ComPtr<IFont> fontB = Query<IFont>(b);
-    return fontA && fontB ? fontA->IsEqual(fontB.Get()) == S_OK : a == b;
+    if (!fontA || !fontB) return a == b;
+    // A font that is not installed takes the name of its substitute when it is first used.
+    HFONT used = nullptr;
+    fontA->get_hFont(&used);
+    fontB->get_hFont(&used);
+    return fontA->IsEqual(fontB.Get()) == S_OK;
 }
 
 bool AreSame(const Variant& a, const Variant& b) {

@@ -11,16 +11,6 @@ namespace {
 
 bool IsScriptVariable(const VARIANT& argument) { return argument.vt == (VT_BYREF | VT_VARIANT); }
 
-// The system refuses a script's variable for a typed reference. No member writes to its arguments, so the
-// variable's value does as well.
-std::vector<VARIANT> ValuesOf(std::span<const VARIANT> arguments) {
-    std::vector<VARIANT> values(arguments.begin(), arguments.end());
-    for (VARIANT& value : values) {
-        if (IsScriptVariable(value) && value.pvarVal) value = *value.pvarVal;
-    }
-    return values;
-}
-
 bool IsConversionFailure(HRESULT result) {
     return result == DISP_E_TYPEMISMATCH || result == DISP_E_OVERFLOW || result == DISP_E_BADVARTYPE ||
            result == E_NOINTERFACE || result == E_INVALIDARG;
@@ -57,10 +47,12 @@ HRESULT InvokeDual(IDispatch* object, ITypeInfo* type, const Source& source, DIS
     HRESULT outcome = E_OUTOFMEMORY;
     Attempt([&] {
         DISPPARAMS passed = *parameters;
-        std::vector<VARIANT> values;
+        // The system refuses a script's variable for a typed reference. No member writes to its arguments, so
+        // a value does as well; it must be a copy, since the system frees what it converts.
+        std::vector<Variant> values;
         if (const std::span given(passed.rgvarg, passed.cArgs);
             std::ranges::any_of(given, IsScriptVariable)) {
-            values = ValuesOf(given);
+            values.assign(given.begin(), given.end());
             passed.rgvarg = values.data();
         }
         outcome = DispInvoke(object, type, member, kind, &passed, result, exception, badArgument);
