@@ -99,6 +99,21 @@ std::string ObjectBytes(IUnknown* object) {
     return ReadExactly(*stream.Get(), status.cbSize.LowPart);
 }
 
+// Wine saves a bitmap that was made in memory as one with colour masks, but without them, and cannot load
+// that.
+std::string PictureBytes(IUnknown* picture) {
+    std::string bytes = ObjectBytes(picture);
+    constexpr size_t kFileStart = 2 * sizeof(Word);
+    constexpr size_t kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    if (bytes.size() < kFileStart + kHeaders || bytes.compare(kFileStart, 2, "BM") != 0) return bytes;
+
+    std::string_view file = std::string_view(bytes).substr(kFileStart);
+    const bool noMasks = Take<BITMAPFILEHEADER>(file).bfOffBits == kHeaders;
+    auto info = Take<BITMAPINFOHEADER>(file);
+    if (noMasks && info.biCompression == BI_BITFIELDS) info.biCompression = BI_RGB;
+    return bytes.replace(kFileStart + sizeof(BITMAPFILEHEADER), sizeof info, Bytes(info));
+}
+
 Variant FontOf(std::string_view bytes) {
     ComPtr<IPersistStream> font;
     Check(OleCreateFontIndirect(nullptr, IID_PPV_ARGS(font.GetAddressOf())));
@@ -120,7 +135,7 @@ std::string Encode(const Variant& value) {
     const auto typed = [](Word type, const std::string& bytes) { return Bytes(type) + Sized(bytes); };
     if (value.IsObject()) {
         if (Query<IFont>(value.punkVal)) return typed(kFont, ObjectBytes(value.punkVal));
-        if (Query<IPicture>(value.punkVal)) return typed(kPicture, ObjectBytes(value.punkVal));
+        if (Query<IPicture>(value.punkVal)) return typed(kPicture, PictureBytes(value.punkVal));
         return Encode(value.Plain());
     }
     if (value.IsText()) return typed(VT_BSTR, TextBytes(View(value.bstrVal)));
