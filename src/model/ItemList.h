@@ -14,9 +14,8 @@ namespace tolvan {
 template <class T>
 class ItemList {
 public:
-    // An entry of the index keeps the name that its item had when it was added.
     struct tItem {
-        std::wstring Name;
+        std::wstring_view Name;  // The item's ListedName.
         T* Item;
     };
 
@@ -40,10 +39,10 @@ private:
     friend class Items;
 
     void Add(Items& owner, const ComPtr<T>& item) {
-        tItem entry{item->Name, item.Get()};
+        item->ListedName = item->Name;
         if (m_Index.size() == m_Index.capacity()) m_Index.reserve(2 * m_Index.size() + 1);
         item->SetControl(&owner, &m_Collection.Add(item->Key, item).first);
-        m_Index.push_back(std::move(entry));
+        m_Index.push_back({item->ListedName, item.Get()});
     }
 
     // Tells whether other entries of the index had to move up.

@@ -98,12 +98,6 @@ std::span<std::uint32_t> Surface::FlushedPixels() const {
     return {m_Pixels, static_cast<size_t>(m_Width) * m_Height};
 }
 
-void Surface::Stretch(const Surface& image, const RECT& target) {
-    if (IsRectEmpty(&target)) return;
-    StretchBlt(Dc(), target.left, target.top, target.right - target.left, target.bottom - target.top,
-               image.Dc(), 0, 0, image.Width(), image.Height(), SRCCOPY);
-}
-
 void Surface::CopyTo(HDC target, int x, int y) const {
     BitBlt(target, x, y, m_Width, m_Height, Dc(), 0, 0, SRCCOPY);
 }

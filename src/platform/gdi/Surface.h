@@ -45,7 +45,6 @@ public:
 
     void Draw(const Picture& picture, int x, int y) { picture.Render(Dc(), x, y, picture.Size()); }
     void Draw(const Surface& image, int x, int y) { image.CopyTo(Dc(), x, y); }
-    void Stretch(const Surface& image, const RECT& target);
     void CopyTo(HDC target, int x, int y) const;
 
     // Takes the font as it is now, and tells whether that changed anything. No font changes nothing.

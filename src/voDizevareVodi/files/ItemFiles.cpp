@@ -13,7 +13,9 @@ namespace tolvan {
 namespace {
 
 void RequireUniqueKeys(const auto& records, auto keyOf) {
-    std::unordered_set<std::wstring, IgnoringCase, IgnoringCase> keys(records.size());
+    using Key =
+        std::conditional_t<std::is_member_pointer_v<decltype(keyOf)>, std::wstring_view, std::wstring>;
+    std::unordered_set<Key, IgnoringCase, IgnoringCase> keys(records.size());
     for (const auto& record : records) {
         if (!keys.insert(std::invoke(keyOf, record)).second) throw Failure(kDuplicateKey);
     }
