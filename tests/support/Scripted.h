@@ -28,6 +28,10 @@ public:
         return Do(member, arguments...).ToBool();
     }
 
+    void PutRef(const wchar_t* member, IDispatch* object) const {
+        Invoke(Find(member), DISPATCH_PROPERTYPUTREF, {Variant(object)});
+    }
+
     // Sets one of a property's extended parameters.
     void Extend(int slot, const Variant& value) const {
         Invoke(Find(L"ExtendedParams"), DISPATCH_PROPERTYPUT, {Variant(slot), value});

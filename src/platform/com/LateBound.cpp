@@ -67,8 +67,4 @@ void LateBound::Put(const wchar_t* name, const Variant& value) const {
     Invoke(Find(name), DISPATCH_PROPERTYPUT, {value});
 }
 
-void LateBound::PutRef(const wchar_t* name, IDispatch* object) const {
-    Invoke(Find(name), DISPATCH_PROPERTYPUTREF, {Variant(object)});
-}
-
 }  // namespace tolvan

@@ -28,7 +28,6 @@ public:
     Variant Call(DISPID member, Arguments arguments = {}) const;
     Variant Get(const wchar_t* name) const { return Call(name); }
     void Put(const wchar_t* name, const Variant& value) const;
-    void PutRef(const wchar_t* name, IDispatch* object) const;
 
     // The general form of the above; the last argument of a put is the value.
     Variant Invoke(DISPID member, WORD kind, Arguments arguments) const;
