@@ -18,6 +18,14 @@ TEST_F(MouseTest, APressAsksTheHostAndSelects) {
     EXPECT_EQ(Selection(), L"p1");
 }
 
+TEST_F(MouseTest, TheSelectedValueStaysReadableAfterAPressThatSelectsNothing) {
+    Add(L"k", L"value");
+    Select(L"k");
+    user::Click(window, 50, 90);
+    EXPECT_FALSE(Shown(L"txtEdit"));
+    EXPECT_TRUE(ShowsText({151, 1, 149, 13}, L"value"));
+}
+
 TEST_F(MouseTest, OnlyAnEnabledRowCanBeHit) {
     user::Click(window, 50, 7);
     EXPECT_EQ(TakeEvents(), (Texts{L"MouseDown 1 0 50 7", L"MouseUp 1 0 50 7", L"Click"}));

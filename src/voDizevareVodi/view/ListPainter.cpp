@@ -121,9 +121,10 @@ void ListPainter::DrawValue(const Row& row, ValueCell cell, int y) {
     ++rect.left;
 
     if (IsSelected(row)) {
-        m_Painted.Editor = {row.Property,
-                            std::move(cell),
-                            {rect.left, y, rect.right - m_Content.ScrollBarWidth, y + m_Layout.LineHeight}};
+        // The editors cover this text, but a press that selects nothing hides the text box without a paint.
+        const RECT covered{rect.left, y, rect.right - m_Content.ScrollBarWidth, y + m_Layout.LineHeight};
+        m_Surface.Text(cell.Text, covered, DT_SINGLELINE | DT_NOPREFIX, m_Settings.ForeColor);
+        m_Painted.Editor = {row.Property, std::move(cell), covered};
     } else {
         m_Surface.Text(cell.Text, rect, LineFormat(m_Settings.ColumnAlignment2) | DT_NOPREFIX,
                        m_Settings.ForeColor);
