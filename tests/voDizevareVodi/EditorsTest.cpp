@@ -76,6 +76,30 @@ TEST_F(EditorsTest, TheDropDownListCommitsWhatIsPicked) {
     EXPECT_EQ(TakeItemEvents(), Texts{});
 }
 
+TEST_F(EditorsTest, ADroppedListClosesWithoutAChoiceWhenItsRowIsLeft) {
+    Add(L"a", 0, cActionBoolean);
+    Add(L"b", 0, cActionBoolean);
+    const std::function<void()> interruptions[] = {
+        [&] { user::Click(window, 50, 90); },
+        [&] { Select(L"b"); },
+        [&] { properties.Do(L"Remove", L"a"); },
+    };
+    for (const auto& interrupt : interruptions) {
+        Select(L"a");
+        HWND list = DropList();
+        user::HitKey(VK_DOWN);
+        interrupt();
+        EXPECT_FALSE(IsWindowVisible(list));
+        EXPECT_EQ(TakeItemEvents(), Texts{});
+    }
+
+    Select(L"b");
+    HWND list = DropList();
+    On(L"BeforePropertyChanged", [&](EventArguments) { Destroy(); });
+    user::Click(list, 10, 20);
+    EXPECT_FALSE(IsWindow(window));
+}
+
 TEST_F(EditorsTest, OnlyACustomDialogIsLeftToTheHost) {
     Add(L"k", L"", cActionCustomDialog);
     Add(L"plain");

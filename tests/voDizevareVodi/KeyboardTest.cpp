@@ -102,6 +102,20 @@ TEST_F(KeyboardTest, AKeyWithoutACharacterOnlyFocusesTheBox) {
     EXPECT_EQ(TakeItemEvents(), Texts(4, L"PropertySelect k"));
 }
 
+TEST_F(KeyboardTest, KeysWorkAfterAButtonOrTheScrollBarWasUsed) {
+    AddRows(20);
+    Item(L"p01").Put(L"Action", cActionDate);
+    Select(L"p01");
+    user::Click(Part(L"cmdCombo"), 5, 5);
+    user::Type(L" x");
+    EXPECT_EQ(EditText(), L" x");
+    user::Click(Part(L"cmdCombo"), 5, 5);
+    EXPECT_EQ(Walk(VK_DOWN, 2), L"p02 p03");
+    user::Click(Part(L"VS"), 8, 90);
+    EXPECT_EQ(Walk(VK_DOWN, 1), L"p04");
+    EXPECT_TRUE(ShowsRows({L"p01"}, More::Follow));
+}
+
 TEST_F(KeyboardTest, ALockedOrReadOnlyBoxTakesNoText) {
     Add(L"a", L"own", cActionCustomDialog);
     Add(L"b", L"a.bmp", cActionPicture).Extend(cExValueText, L"(none)|(picture)");

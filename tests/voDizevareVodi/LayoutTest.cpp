@@ -97,6 +97,19 @@ TEST_F(LayoutTest, EachKindGetsItsButtonAndLock) {
     }
 }
 
+TEST_F(LayoutTest, TheEditorsOfARowThatIsCutOffStayInsideTheList) {
+    Resize(302, 146);
+    grid.Put(L"DescriptionBackColor", 0x00FFFF);
+    AddRows(10);
+    Item(L"p7").Put(L"Action", cActionFile);
+    Select(L"p7");
+    Retype(L"text");
+    for (const int x : {200, 275}) {
+        EXPECT_EQ(Pixel(x, 106), 0xB99D7FU);
+        EXPECT_EQ(Pixel(x, 108), 0x00FFFFU);
+    }
+}
+
 TEST_F(LayoutTest, AGridTooSmallForItsPartsSurvivesAndRecovers) {
     AddRows(20);
     Item(L"p00").Put(L"Action", cActionBoolean);

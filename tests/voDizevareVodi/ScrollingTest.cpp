@@ -23,7 +23,8 @@ TEST_F(ScrollingTest, TheBarComesOneRowEarlierInAlphabeticalOrder) {
 
 TEST_F(ScrollingTest, TheWheelMovesThreeRowsAsFarAsTheEnds) {
     AddRows(17);
-    user::Click(window, 50, 7);
+    Select(L"p00");
+    user::Click(Part(L"txtEdit"), 5, 5);  // The wheel goes on working when the focused box is scrolled away.
     TakeEvents();
     const auto turn = [&](int distance, const Texts& tops) {
         for (const std::wstring& top : tops) {
