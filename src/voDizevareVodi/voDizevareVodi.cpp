@@ -154,6 +154,7 @@ HRESULT voDizevareVodi::get_SelectedCategory(_Category** result) {
 HRESULT voDizevareVodi::SelectCategory(VARIANT* key, _Category** result) {
     return Answer(L"SelectCategory", result, [&] {
         m_Editor.Select({.Category = FetchItem(kCategories, m_Items->CategoryCollection(), Required(key))});
+        m_View.InPlace().Remove();
         return m_View.Selected().Category;
     });
 }

@@ -94,7 +94,9 @@ TEST_F(SettingsTest, SelectingFromCodeNeitherPaintsNorRaisesEvents) {
 
     EXPECT_FALSE(grid.Child(L"SelectProperty", L"unknown"));
     EXPECT_EQ(Selection(), L"");
+    Select(L"p0");
     EXPECT_FALSE(grid.Child(L"SelectCategory", 2));
+    EXPECT_FALSE(Shown(L"txtEdit"));
     EXPECT_EQ(TakeReports(), (Texts{L"5 Properties.Item", L"9 Categories.Item"}));
 }
 

@@ -36,7 +36,6 @@ void ValueEditor::Select(const Row& row) {
     SetDateValue();
     if (row != m_View.Selected()) CloseColorPopup(*this);
     m_View.Select(row.IsListed() ? row : Row{});
-    if (row.Category) m_Editors.Remove();
 }
 
 void ValueEditor::ItemsRemoved() {
