@@ -1,6 +1,7 @@
 #include <random>
 
 #include "model/ItemsFixture.h"
+#include "platform/com/DynamicObject.h"
 #include "support/TempFolder.h"
 #include "voDizevareVodi/files/ItemFiles.h"
 
@@ -24,6 +25,8 @@ const std::string kFullFile = kHeader + kNo + Int(1) + Text("c") +
                               Int(1) + Text("k") + Text("True") + Text("Name") + Text("0") + Text("Help") +
                               Text("7") + Text("c") + Text("") + Text("") + Text("") + Text("") + Text("") +
                               Text("0|False|-1|True") + Text("") + Text("") + "\2\0"s + kYes + kYes;
+
+const std::string kValuesFile = kHeader + kYes + Int(1) + Int(1) + Text("k") + Text("True");
 
 std::string LegacyRecord(const std::string& name, char type) {
     return Text(name) + Text("My Group") + type + '\0' + Text("1") + Text("Help") + kYes + Text("") +
@@ -51,7 +54,7 @@ TEST_F(DataFileTest, IsWrittenByteForByte) {
     categories.Do(L"Add", L"c", L"Größe", false);
     properties.Child(L"Add", L"k", L"Name", true, 0, cActionBoolean, L"c", L"Help").Put(L"Tag", 7);
     EXPECT_EQ(Saved(false), kFullFile);
-    EXPECT_EQ(Saved(true), kHeader + kYes + Int(1) + Int(1) + Text("k") + Text("True"));
+    EXPECT_EQ(Saved(true), kValuesFile);
     EXPECT_EQ(folder.FileCount(), 1U);
 }
 
@@ -90,13 +93,13 @@ TEST_F(DataFileTest, ABadFileIsRefusedWhole) {
     EXPECT_EQ(Refusal(kHeader + kYes + Int(0) + "\xFF\xFF\xFF\x7F"), 62);
     EXPECT_EQ(Refusal(kHeader + kYes + Int(0) + Int(2) + twice), 457);
     EXPECT_EQ(Refusal(Int(2) + LegacyRecord("a b", 0) + LegacyRecord("ab", 0)), 457);
-    for (const std::string& good : {kFullFile, kLegacyFile}) {
+    for (const std::string& good : {kFullFile, kValuesFile, kLegacyFile}) {
         for (size_t size = 0; size < good.size(); ++size)
             EXPECT_EQ(Refusal(good.substr(0, size)), 62) << size;
         EXPECT_FALSE(ReadDataFile(All(), folder.Write(L"cut", good.substr(0, good.size() - 1)), false));
     }
-    EXPECT_EQ(TakeReports(),
-              (Texts{L"62 voDizevareVodi.PropertiesRead", L"62 voDizevareVodi.PropertiesReadOld"}));
+    EXPECT_EQ(TakeReports(), (Texts{L"62 voDizevareVodi.PropertiesRead", L"62 voDizevareVodi.PropertiesRead",
+                                    L"62 voDizevareVodi.PropertiesReadOld"}));
     EXPECT_EQ(Lists(), L"old / old /");
 }
 
@@ -134,8 +137,26 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {
             CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         EXPECT_NE(save().Number, 0);
     }
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(save().Number, 75);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    AddProperty(L"other").Put(L"Key", L"K");
+    EXPECT_EQ(save().Number, 457);
     EXPECT_EQ(folder.Read(L"saved"), "old");
     EXPECT_EQ(folder.FileCount(), 1U);
+}
+
+TEST_F(DataFileTest, AValueThatClearsTheItemsWhileItIsSavedDoesNoHarm) {
+    const auto value = Make<DynamicObject>();
+    value->Define(L"", [&](auto) {
+        properties.Do(L"Clear");
+        return Variant(L"text");
+    });
+    AddProperty(L"a");
+    AddProperty(L"b");
+    items->PropertyCollection().Find(L"a")->Value = value.Get();
+    EXPECT_EQ(Saved(true),
+              kHeader + kYes + Int(0) + Int(2) + Text("a") + Text("text") + Text("b") + Text(""));
 }
 
 }  // namespace

@@ -62,12 +62,36 @@ TEST_F(IniFileTest, ImportsWhatTheSystemWrote) {
     EXPECT_EQ(ValueOf(L"known") + ValueOf(L"new"), L"3ä");
 }
 
+TEST_F(IniFileTest, ImportsHandWrittenFilesAsTheSystemReadsThem) {
+    folder.Write(L"a.ini", "a=loose\n[s]\n a = 1 \n;b=2\nA=3\nbare\n[S]\nc=4\n[t]\rd='5'");
+    ASSERT_TRUE(ImportIni(All(), path));
+    EXPECT_EQ(Lists(), L"a d / a d /");
+    EXPECT_EQ(ValueOf(L"a") + ValueOf(L"d"), L"loose5");
+
+    for (const std::string& marked : {std::string("\xFF\xFE"
+                                                  "d\0=\0\x2D\x4E",
+                                                  8),
+                                      std::string("\xEF\xBB\xBF"
+                                                  "d=\xE4\xB8\xAD")}) {
+        properties.Do(L"Clear");
+        ImportIni(All(), folder.Write(L"marked.ini", marked));
+        EXPECT_EQ(ValueOf(L"d"), L"\u4E2D");
+    }
+}
+
+std::string Encoded(const IniEntry& entry) {
+    IniWriter writer;
+    writer.Write(entry);
+    return writer.Bytes();
+}
+
 TEST(IniCodec, RefusesWhatWouldReadBackAsSomethingElse) {
     const IniEntry entries[] = {{L"s", L"k", L"a\nb"}, {L"s", L"k=", L""},  {L"s", L" k", L""},
                                 {L"s", L";k", L""},    {L"s", L"[k]", L""}, {L"s", L"", L""},
                                 {L"s]", L"k", L""},    {L"s ", L"k", L""},  {L"s", L"k", L"\u4E2D"}};
     for (const IniEntry& entry : entries)
-        EXPECT_TRUE(Attempt([&] { EncodeIni({entry}); })) << entry.Section << entry.Key;
+        EXPECT_TRUE(Attempt([&] { Encoded(entry); }))
+            << std::wstring(entry.Section) << std::wstring(entry.Key);
 }
 
 TEST(IniCodec, TakesAnyBytesAndReadsBackWhateverItWrites) {
@@ -79,10 +103,11 @@ TEST(IniCodec, TakesAnyBytesAndReadsBackWhateverItWrites) {
         for (size_t changes = 1 + random() % 6; changes > 0; --changes)
             bytes[random() % bytes.size()] = alphabet[random() % alphabet.size()];
         bytes.resize(bytes.size() - random() % 4);
-        for (const IniEntry& entry : DecodeIni(bytes)) {
-            if (Attempt([&] { bytes = EncodeIni({entry}); })) continue;
+        const std::wstring text = IniText(bytes);
+        for (const IniEntry& entry : ParseIni(text)) {
+            if (Attempt([&] { bytes = Encoded(entry); })) continue;
             ++written;
-            ASSERT_EQ(DecodeIni(bytes), std::vector{entry}) << bytes;
+            ASSERT_EQ(ParseIni(IniText(bytes)), std::vector{entry}) << bytes;
         }
     }
     EXPECT_GT(written, 10'000);

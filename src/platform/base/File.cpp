@@ -31,6 +31,11 @@ OwnedFile Open(const std::wstring& path, DWORD access, DWORD sharing, DWORD disp
     return OwnedFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
+bool IsReadOnly(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 // A new file in the folder of `path`, under a name that nobody uses.
 std::pair<std::wstring, OwnedFile> CreateBeside(const std::wstring& path) {
     const std::wstring stem = path.substr(0, path.rfind(L'\\') + 1) + L"~tolvan";
@@ -70,6 +75,7 @@ std::string ReadWholeFile(const std::wstring& path) {
 
 void WriteWholeFile(const std::wstring& path, std::string_view bytes) {
     const std::wstring target = FullPath(path);
+    if (IsReadOnly(target)) throw Failure(kPathAccessError);  // Wine's MoveFileEx would replace it.
     const auto size = Narrow<DWORD>(bytes.size());
     std::wstring draft;
     OwnedFile file;

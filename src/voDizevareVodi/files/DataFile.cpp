@@ -1,7 +1,6 @@
 #include "voDizevareVodi/files/DataFile.h"
 
 #include "platform/base/Numbers.h"
-#include "voDizevareVodi/files/Bytes.h"
 
 namespace tolvan {
 namespace {
@@ -21,36 +20,53 @@ void PropertyFields(auto& stream, auto& r, bool valuesOnly) {
 
 }  // namespace
 
-bool IsDataFile(std::string_view bytes) { return bytes.starts_with(kHeader); }
-
-std::string EncodeDataFile(const DataFile& file) {
-    ByteWriter writer(kHeader);
-    Fields(writer, kVersion, file.ValuesOnly);
-    writer.Field(Narrow<std::int32_t>(file.Categories.size()));
-    for (const CategoryRecord& record : file.Categories) {
-        writer.SetOwner(record.Key);
-        if (!file.ValuesOnly) CategoryFields(writer, record);
-    }
-    writer.Field(Narrow<std::int32_t>(file.Properties.size()));
-    for (const PropertyRecord& record : file.Properties) {
-        writer.SetOwner(record.Key);
-        PropertyFields(writer, record, file.ValuesOnly);
-    }
-    return writer.Take();
+DataFileWriter::DataFileWriter(bool valuesOnly, size_t categoryCount)
+    : m_ValuesOnly(valuesOnly), m_Writer(kHeader) {
+    Fields(m_Writer, kVersion, valuesOnly);
+    m_Writer.Field(Narrow<std::int32_t>(categoryCount));
 }
 
-// Records are made one by one as the bytes bear them out, never from a count in advance.
-DataFile DecodeDataFile(std::string_view bytes) {
+void DataFileWriter::Write(const CategoryRecord& record) {
+    m_CategoryKeys.RequireNew(record.Key);
+    m_Writer.SetOwner(record.Key);
+    CategoryFields(m_Writer, record);
+}
+
+void DataFileWriter::BeginProperties(size_t count) { m_Writer.Field(Narrow<std::int32_t>(count)); }
+
+void DataFileWriter::Write(const PropertyRecord& record) {
+    m_PropertyKeys.RequireNew(record.Key);
+    m_Writer.SetOwner(record.Key);
+    PropertyFields(m_Writer, record, m_ValuesOnly);
+}
+
+bool IsDataFile(std::string_view bytes) { return bytes.starts_with(kHeader); }
+
+// Records are made as the bytes bear them out, never from a count in advance.
+void DecodeDataFile(std::string_view bytes, bool valuesOnly, const DataFileReceiver& receiver) {
     ByteReader reader(bytes.substr(kHeader.size()));
-    DataFile file;
     std::int16_t version = 0;
-    Fields(reader, version, file.ValuesOnly);
+    bool holdsValuesOnly = false;
+    Fields(reader, version, holdsValuesOnly);
     if (version != kVersion) throw Failure(kInvalidFileFormat);
-    for (size_t left = reader.Count(); left > 0 && !file.ValuesOnly; --left)
-        CategoryFields(reader, file.Categories.emplace_back());
-    for (size_t left = reader.Count(); left > 0; --left)
-        PropertyFields(reader, file.Properties.emplace_back(), file.ValuesOnly);
-    return file;
+    const bool full = !holdsValuesOnly && !valuesOnly;
+
+    KeySet categoryKeys;
+    CategoryRecord category;
+    for (size_t left = reader.Count(); left > 0 && !holdsValuesOnly; --left) {
+        CategoryFields(reader, category);
+        if (!full) continue;
+        categoryKeys.RequireNew(category.Key);
+        receiver.TakeCategory(category);
+    }
+
+    KeySet propertyKeys;
+    PropertyRecord property;
+    for (size_t left = reader.Count(); left > 0; --left) {
+        PropertyFields(reader, property, holdsValuesOnly);
+        propertyKeys.RequireNew(property.Key);
+        receiver.TakeProperty(property, full);
+    }
 }
 
 std::deque<LegacyRecord> DecodeLegacyFile(std::string_view bytes) {

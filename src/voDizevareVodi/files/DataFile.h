@@ -3,7 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+
+#include "voDizevareVodi/files/Bytes.h"
+#include "voDizevareVodi/files/KeySet.h"
 
 namespace tolvan {
 
@@ -24,16 +28,32 @@ struct PropertyRecord {
     bool AllowEdit = false;
 };
 
-struct DataFile {
-    bool ValuesOnly = false;
-    std::deque<CategoryRecord> Categories;  // A values-only file holds their number alone.
-    std::deque<PropertyRecord> Properties;
+// Takes the records one by one. Fails for a text that the file cannot hold, and for a key that comes twice,
+// since such a file would never be read again.
+class DataFileWriter {
+public:
+    DataFileWriter(bool valuesOnly, size_t categoryCount);
+
+    void Write(const CategoryRecord& record);  // For a full file only.
+    void BeginProperties(size_t count);
+    void Write(const PropertyRecord& record);
+    std::string Take() { return m_Writer.Take(); }
+
+private:
+    bool m_ValuesOnly;
+    ByteWriter m_Writer;
+    KeySet m_CategoryKeys, m_PropertyKeys;
+};
+
+struct DataFileReceiver {
+    std::function<void(const CategoryRecord&)> TakeCategory;
+    std::function<void(const PropertyRecord&, bool full)> TakeProperty;
 };
 
 bool IsDataFile(std::string_view bytes);
-std::string EncodeDataFile(const DataFile& file);
-// Fails for a truncated file, an impossible length or count, and an unknown version.
-DataFile DecodeDataFile(std::string_view bytes);
+// Hands the records over one by one; with `valuesOnly` it takes a full file for one of values only. Fails for
+// a truncated file, an impossible length or count, a key that comes twice and an unknown version.
+void DecodeDataFile(std::string_view bytes, bool valuesOnly, const DataFileReceiver& receiver);
 
 // A property of the older format, which is read but never written.
 struct LegacyRecord {

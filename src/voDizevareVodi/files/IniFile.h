@@ -1,19 +1,37 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/base/Text.h"
+#include "voDizevareVodi/files/KeySet.h"
 
 namespace tolvan {
 
 struct IniEntry {
-    std::wstring Section, Key, Value;
+    std::wstring_view Section, Key, Value;
     bool operator==(const IniEntry&) const = default;
 };
 
-// The file that the system's profile functions would write, in linear time. An entry that would not read back
-// unchanged fails, naming its key.
-std::string EncodeIni(const std::vector<IniEntry>& entries);
+// Makes the file that the system's profile functions would write, in linear time.
+class IniWriter {
+public:
+    // Fails for an entry that would not read back unchanged, and for a key that any section holds already.
+    void Write(const IniEntry& entry);
+    std::string Bytes() const;
+
+private:
+    // The section without a name has no header, so it comes first.
+    std::vector<std::string> m_Sections{""};
+    std::unordered_map<std::wstring, size_t, IgnoringCase, IgnoringCase> m_Positions{{L"", 0}};
+    KeySet m_Keys;
+};
+
+// ANSI, unless a byte-order mark says otherwise.
+std::wstring IniText(std::string_view bytes);
 // The entries as the profile functions would find them, section by section, the one without a name last.
-std::vector<IniEntry> DecodeIni(std::string_view bytes);
+// They point into the text.
+std::vector<IniEntry> ParseIni(std::wstring_view text);
 
 }  // namespace tolvan

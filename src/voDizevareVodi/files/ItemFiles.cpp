@@ -1,7 +1,5 @@
 #include "voDizevareVodi/files/ItemFiles.h"
 
-#include <unordered_set>
-
 #include "platform/base/File.h"
 #include "platform/base/Numbers.h"
 #include "voDizevareVodi/Settings.h"
@@ -11,15 +9,6 @@
 
 namespace tolvan {
 namespace {
-
-void RequireUniqueKeys(const auto& records, auto keyOf) {
-    using Key =
-        std::conditional_t<std::is_member_pointer_v<decltype(keyOf)>, std::wstring_view, std::wstring>;
-    std::unordered_set<Key, IgnoringCase, IgnoringCase> keys(records.size());
-    for (const auto& record : records) {
-        if (!keys.insert(std::invoke(keyOf, record)).second) throw Failure(kDuplicateKey);
-    }
-}
 
 void Empty(Items& items) {
     items.ClearProperties();
@@ -75,14 +64,16 @@ ComPtr<Property> PropertyOf(const PropertyRecord& record, bool full) {
     return property;
 }
 
-void Load(Items& items, const DataFile& file, bool full) {
-    if (full) RequireUniqueKeys(file.Categories, &CategoryRecord::Key);
-    RequireUniqueKeys(file.Properties, &PropertyRecord::Key);
+void Load(Items& items, std::string_view bytes, bool valuesOnly) {
+    std::vector<ComPtr<Category>> categories;
+    std::vector<ComPtr<Property>> properties;
+    DecodeDataFile(
+        bytes, valuesOnly,
+        {[&](const CategoryRecord& record) { categories.push_back(CategoryOf(record)); },
+         [&](const PropertyRecord& record, bool full) { properties.push_back(PropertyOf(record, full)); }});
     Empty(items);
-    if (full) {
-        for (const CategoryRecord& record : file.Categories) items.Insert(CategoryOf(record));
-    }
-    for (const PropertyRecord& record : file.Properties) items.Insert(PropertyOf(record, full));
+    for (const ComPtr<Category>& category : categories) items.Insert(category);
+    for (const ComPtr<Property>& property : properties) items.Insert(property);
 }
 
 struct LegacyType {
@@ -124,19 +115,26 @@ void AddLegacy(Items& items, const LegacyRecord& record) {
     property->SetValue(record.Value);
 }
 
+void LoadLegacy(Items& items, std::string_view bytes) {
+    const std::deque<LegacyRecord> records = DecodeLegacyFile(bytes);
+    KeySet keys;
+    for (const LegacyRecord& record : records) keys.RequireNew(LegacyKey(record.Name));
+    Empty(items);
+    for (const LegacyRecord& record : records) AddLegacy(items, record);
+}
+
 }  // namespace
 
 void SaveDataFile(Items& items, const std::wstring& path, bool valuesOnly) {
-    DataFile file{valuesOnly};
-    for (const auto& category : items.CategoryCollection().InOrderOfAdding()) {
-        file.Categories.push_back(valuesOnly ? CategoryRecord{} : RecordOf(*category.Get()));
+    DataFileWriter writer(valuesOnly, items.CategoryCollection().Count());
+    if (!valuesOnly) {
+        for (const auto& category : items.CategoryCollection().InOrderOfAdding())
+            writer.Write(RecordOf(*category.Get()));
     }
-    for (const auto& property : items.PropertyCollection().Snapshot())
-        file.Properties.push_back(RecordOf(*property.Get(), valuesOnly));
-    // A host can give two items one Key, and such a file would never be read again.
-    if (!valuesOnly) RequireUniqueKeys(file.Categories, &CategoryRecord::Key);
-    RequireUniqueKeys(file.Properties, &PropertyRecord::Key);
-    WriteWholeFile(path, EncodeDataFile(file));
+    const std::vector<ComPtr<Property>> properties = items.PropertyCollection().Snapshot();
+    writer.BeginProperties(properties.size());
+    for (const auto& property : properties) writer.Write(RecordOf(*property.Get(), valuesOnly));
+    WriteWholeFile(path, writer.Take());
 }
 
 bool ReadDataFile(Items& items, const std::wstring& path, bool valuesOnly) {
@@ -147,35 +145,33 @@ bool ReadDataFile(Items& items, const std::wstring& path, bool valuesOnly) {
 }
 
 void LoadDataFile(Items& items, std::string_view bytes, bool valuesOnly) {
-    if (IsDataFile(bytes)) {
-        const DataFile file = DecodeDataFile(bytes);
-        return Load(items, file, !file.ValuesOnly && !valuesOnly);
-    }
-    const std::deque<LegacyRecord> records = DecodeLegacyFile(bytes);
-    RequireUniqueKeys(records, [](const LegacyRecord& record) { return LegacyKey(record.Name); });
-    Empty(items);
-    for (const LegacyRecord& record : records) AddLegacy(items, record);
+    if (IsDataFile(bytes)) return Load(items, bytes, valuesOnly);
+    LoadLegacy(items, bytes);
 }
 
 void ExportIni(Items& items, const std::wstring& path) {
     const bool categorized = items.CategoryCollection().Count() != 0;
-    std::vector<IniEntry> entries;
-    entries.reserve(items.PropertyCollection().Count());
+    IniWriter writer;
+    std::wstring section = L"Category";
     for (const auto& property : items.PropertyCollection().Snapshot()) {
-        entries.push_back({categorized ? property->Category.ToText() : L"Category", property->Key,
-                           property->Value.ToText()});
+        // Converting may run the host's code, which may change the key, so it comes first.
+        if (categorized) section = property->Category.ToText();
+        const std::wstring value = property->Value.ToText();
+        writer.Write({section, property->Key, value});
     }
-    RequireUniqueKeys(entries, &IniEntry::Key);
-    WriteWholeFile(path, EncodeIni(entries));
+    WriteWholeFile(path, writer.Bytes());
 }
 
 bool ImportIni(Items& items, const std::wstring& path) {
     if (!PathExists(path)) return false;
-    for (const IniEntry& entry : DecodeIni(ReadWholeFile(path))) {
+    const std::wstring text = IniText(ReadWholeFile(path));
+    const ItemList<Property>& properties = items.PropertyCollection();
+    for (const IniEntry& entry : ParseIni(text)) {
         Attempt([&] {
-            const ItemList<Property>& properties = items.PropertyCollection();
-            if (!properties.Find(entry.Key)) items.Add(NewProperty(entry.Key, entry.Key));
-            if (const ComPtr<Property> property = properties.Find(entry.Key)) property->SetValue(entry.Value);
+            ComPtr<Property> property = properties.Find(entry.Key);
+            if (!property && items.Add(NewProperty(entry.Key, entry.Key)))
+                property = properties.Find(entry.Key);
+            if (property) property->SetValue(entry.Value);
         });
     }
     return true;
