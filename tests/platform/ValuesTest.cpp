@@ -44,6 +44,19 @@ TEST(KeyedCollection, KeepsTheOrderOfAddingAndIgnoresCase) {
     EXPECT_EQ(numbers.At(2).second, 3);
 }
 
+// Enough keys for the index to grow several times, and for many of them to compete for a slot.
+TEST(KeyedCollection, FindsExactlyTheKeysThatRemovalsHaveLeft) {
+    constexpr int kCount = 4096;
+    const auto keyOf = [](int number) { return std::to_wstring(number * number); };
+    KeyedCollection<int> numbers;
+    for (int number = 0; number < kCount; ++number) numbers.Add(keyOf(number), number);
+    for (int number = 0; number < kCount; number += 3) numbers.Remove(keyOf(number));
+    for (int number = 0; number < kCount; ++number) {
+        const auto* entry = numbers.Find(keyOf(number));
+        ASSERT_EQ(entry ? entry->second : -1, number % 3 == 0 ? -1 : number);
+    }
+}
+
 TEST(PropertyBag, LeavesOutWhatIsTheSameAsItsDefault) {
     MemoryBag bag;
     bag.Write(L"Number", 3.0F, short{3});

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <ranges>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Failure.h"
-#include "platform/base/Text.h"
+#include "platform/base/KeyIndex.h"
 #include "platform/com/Variant.h"
 
 namespace tolvan {
@@ -32,42 +32,43 @@ public:
     size_t Count() const { return m_Order.size(); }
 
     auto Items() const {
-        return m_Order | std::views::transform([](const Entry* entry) -> const T& { return entry->second; });
+        return m_Order | std::views::transform([](const auto& entry) -> const T& { return entry->second; });
     }
 
     // Fails with error 457 when the key is in use.
     const Entry& Add(std::wstring key, T item) {
         if (m_Order.size() == m_Order.capacity()) m_Order.reserve(2 * m_Order.size() + 1);
-        const auto [entry, added] = m_Entries.try_emplace(std::move(key), std::move(item));
-        if (!added) throw Failure(kDuplicateKey);
-        return *m_Order.emplace_back(&*entry);
+        m_Index.MakeRoomFor(Count() + 1);
+        auto entry = std::make_unique<Entry>(std::move(key), std::move(item));
+        if (!m_Index.Insert(*entry)) throw Failure(kDuplicateKey);
+        return *m_Order.emplace_back(std::move(entry));
     }
 
     // Null when the key is absent.
-    const Entry* Find(std::wstring_view key) const {
-        const auto entry = m_Entries.find(key);
-        return entry == m_Entries.end() ? nullptr : &*entry;
-    }
+    const Entry* Find(std::wstring_view key) const { return m_Index.Find(key); }
 
     // A text is a key (error 5 when absent), a number a 1-based position (error 9 when outside).
     const Entry& At(const Variant& keyOrPosition) const {
         if (keyOrPosition.IsObject()) return At(keyOrPosition.Plain());
         if (!keyOrPosition.IsText()) return *m_Order[OffsetOf(keyOrPosition.ToInt32(), Count())];
-        const auto entry = m_Entries.find(View(keyOrPosition.bstrVal));
-        if (entry == m_Entries.end()) throw Failure(kInvalidArgument);
+        const Entry* entry = Find(View(keyOrPosition.bstrVal));
+        if (!entry) throw Failure(kInvalidArgument);
         return *entry;
     }
 
     // Hands the item back, so that it dies only once the collection is in order again.
     T Remove(const Variant& keyOrPosition) {
         const Entry& entry = At(keyOrPosition);
-        m_Order.erase(std::ranges::find(m_Order, &entry));
-        return std::move(m_Entries.extract(entry.first).mapped());
+        const auto position = std::ranges::find(m_Order, &entry, &std::unique_ptr<Entry>::get);
+        T item = std::move((*position)->second);
+        m_Index.Erase(entry);
+        m_Order.erase(position);
+        return item;
     }
 
 private:
-    std::unordered_map<std::wstring, T, IgnoringCase, IgnoringCase> m_Entries;
-    std::vector<const Entry*> m_Order;
+    KeyIndex<Entry> m_Index;
+    std::vector<std::unique_ptr<Entry>> m_Order;
 };
 
 }  // namespace tolvan

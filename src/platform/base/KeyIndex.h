@@ -1,0 +1,78 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Text.h"
+
+namespace tolvan {
+
+// Finds entries that someone else owns by their key, `first`, without regard to case.
+// It is one flat table with linear probing. The standard hash map chases pointers to find, to grow and to
+// die, which made 100,000 keys cost far more than ten times as much as 10,000.
+template <class Entry>
+class KeyIndex {
+public:
+    const Entry* Find(std::wstring_view key) const {
+        return m_Slots.empty() ? nullptr : m_Slots[Probe(key, Hash(key))].Target;
+    }
+
+    // Keeps at least half of the slots free.
+    void MakeRoomFor(size_t count) {
+        if (2 * count <= m_Slots.size()) return;
+        for (const Slot& slot : std::exchange(m_Slots, std::vector<Slot>(std::bit_ceil(2 * count)))) {
+            if (slot.Target) Place(slot);
+        }
+    }
+
+    // False when the key is in use. There must be room.
+    bool Insert(const Entry& entry) {
+        const std::uint32_t hash = Hash(entry.first);
+        Slot& slot = m_Slots[Probe(entry.first, hash)];
+        if (slot.Target) return false;
+        slot = {hash, &entry};
+        return true;
+    }
+
+    // The slots behind the gap are placed anew, or a search would stop short of them.
+    void Erase(const Entry& entry) {
+        size_t at = Probe(entry.first, Hash(entry.first));
+        m_Slots[at] = {};
+        for (at = Wrap(at + 1); m_Slots[at].Target; at = Wrap(at + 1)) Place(std::exchange(m_Slots[at], {}));
+    }
+
+private:
+    struct Slot {
+        std::uint32_t Hash = 0;
+        const Entry* Target = nullptr;
+    };
+
+    // The multiplication scatters keys that count up, which would otherwise form long runs.
+    static std::uint32_t Hash(std::wstring_view key) {
+        constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+        return static_cast<std::uint32_t>(IgnoringCase{}(key)*kGoldenRatio >> 32);
+    }
+
+    size_t Wrap(size_t position) const { return position & (m_Slots.size() - 1); }
+
+    // The key's slot, or the free one where it belongs.
+    size_t Probe(std::wstring_view key, std::uint32_t hash) const {
+        for (size_t at = Wrap(hash);; at = Wrap(at + 1)) {
+            const Slot& slot = m_Slots[at];
+            if (!slot.Target || (slot.Hash == hash && EqualsIgnoringCase(slot.Target->first, key))) return at;
+        }
+    }
+
+    void Place(const Slot& slot) {
+        size_t at = Wrap(slot.Hash);
+        while (m_Slots[at].Target) at = Wrap(at + 1);
+        m_Slots[at] = slot;
+    }
+
+    std::vector<Slot> m_Slots;  // Their number is a power of two.
+};
+
+}  // namespace tolvan
