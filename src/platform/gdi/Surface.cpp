@@ -18,6 +18,13 @@ Box Ordered(const Box& box) {
             std::max(box.Y1, box.Y2)};
 }
 
+// DrawText measures whatever it draws, which a short plain line at the top left can do without.
+bool NeedsLayout(std::wstring_view text, UINT format) {
+    constexpr size_t kLongestPlainLine = 256;
+    return (format & ~DT_NOPREFIX) != DT_SINGLELINE || text.size() > kLongestPlainLine ||
+           std::ranges::any_of(text, [](wchar_t c) { return c < L' ' || c == L'&'; });
+}
+
 }  // namespace
 
 Surface::Surface(int width, int height) : m_Dc(CreateCompatibleDC(nullptr)) {
@@ -126,7 +133,13 @@ void Surface::MeasureLine() {
 
 void Surface::Text(std::wstring_view text, RECT rect, UINT format, Color color) {
     SetTextColor(Dc(), Translate(color));
-    if (!text.empty()) DrawTextW(Dc(), text.data(), Narrow<int>(text.size()), &rect, format);
+    if (text.empty()) return;
+    if (NeedsLayout(text, format)) {
+        DrawTextW(Dc(), text.data(), Narrow<int>(text.size()), &rect, format);
+    } else if (!IsRectEmpty(&rect)) {
+        ExtTextOutW(Dc(), rect.left, rect.top, ETO_CLIPPED, &rect, text.data(), Narrow<UINT>(text.size()),
+                    nullptr);
+    }
 }
 
 SIZE Surface::Measure(std::wstring_view text, UINT format, int width) const {
