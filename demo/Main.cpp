@@ -45,14 +45,15 @@ public:
             MoveWindow(button, choice.Left, 6, choice.Width, 18, TRUE);
         }
         m_Status = AddChild(L"STATIC", L"Click a row to edit it.", WS_GROUP | SS_NOPREFIX, -1);
-        m_Form->AddMonthView(L"Calendar").DateClick = [this] { Grid().Call(L"SetDateValue"); };
+        m_Calendar.DateClick = [this] { Grid().Call(L"SetDateValue"); };
         m_Site = m_Form->Embed(grid.Dispatch(), {});
 
-        grid.Put(L"MonthView", L"Calendar");
+        grid.Put(L"MonthView", m_Calendar.Name());
         grid.Put(L"ColorPaletteFile",
                  (std::filesystem::temp_directory_path() / L"TolvanDemoPalette.ini").wstring());
         grid.Put(L"ColumnSplit", L"42%");
         FillSheet(grid);
+        TurnCalendar();
         grid.Call(L"SelectProperty", {Variant(L"Accent colour")});
         Listen();
         Arrange();
@@ -101,6 +102,7 @@ private:
         auto& on = m_Site->Events().On;
         on[L"PropertyChanged"] = [this](auto arguments) {
             Tell(Variant(arguments[0]).ToText() + L" is now " + Item(arguments[0]).Get(L"Value").ToText());
+            TurnCalendar();
         };
         on[L"InvalidValue"] = [this](auto arguments) {
             Tell(Variant(arguments[1]).ToText() + L" is not allowed here.");
@@ -111,6 +113,12 @@ private:
             Item(arguments[0]).Put(L"Value", answer == IDYES ? L"Everyone" : L"Sales team");
             Grid().Call(L"Update");
         };
+    }
+
+    // The grid only reads the calendar, so the host keeps it on the sheet's date. Typed text may be no date.
+    void TurnCalendar() const {
+        Attempt(
+            [&] { m_Calendar.SetValue(Item(Variant(L"Due date")).Get(L"Value").ConvertedTo(VT_DATE).date); });
     }
 
     void Tell(const std::wstring& text) const { SetWindowTextW(m_Status, text.c_str()); }
@@ -124,6 +132,7 @@ private:
 
     Surface m_Labels;  // Owns the font of the buttons.
     ComPtr<host::Form> m_Form = Make<host::Form>(L"Report settings", 380, 370);
+    host::MonthView& m_Calendar = m_Form->AddMonthView(L"Calendar");
     ComPtr<host::Site> m_Site;
     HWND m_Status = nullptr;
 };

@@ -33,9 +33,8 @@ std::vector<Entry> Entries() {
          cActionColor,
          RGB(255, 128, 0),
          L"The colour of rules and chart bars. Pick it from the palette or the system colours, or type it as "
-         L"six "
-         L"hexadecimal digits. A right click on one of the palette's two bottom rows mixes a colour of your "
-         L"own.",
+         L"six hexadecimal digits. A right click on one of the palette's two bottom rows mixes a colour of "
+         L"your own.",
          {{cExColor, L"Border=1|BorderColor=0|ColorMode=HTML|Colors=Palette+CmdDlg,System"}}},
         {L"Appearance", L"Paper colour", cActionColor, RGB(255, 255, 192), L"The colour behind the text."},
         {L"Appearance",

@@ -26,7 +26,7 @@ ComPtr<Site> Form::Embed(IUnknown* control, const RECT& bounds, const SiteOption
 }
 
 MonthView& Form::AddMonthView(std::wstring name) {
-    m_MonthView = std::make_unique<MonthView>(*this, std::move(name));
+    m_MonthView = std::make_unique<MonthView>(*this, std::move(name), AmbientFont);
     return *m_MonthView;
 }
 

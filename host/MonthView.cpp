@@ -17,8 +17,11 @@ ControlStyle CalendarStyle() {
 
 }  // namespace
 
-MonthView::MonthView(Control& form, std::wstring name)
+MonthView::MonthView(Control& form, std::wstring name, const Font& font)
     : Control(form, {kUserControl, L"MonthView"}, std::move(name), CalendarStyle()) {
+    const LOGFONTW description = font.Describe();
+    m_Font.reset(CreateFontIndirectW(&description));
+    SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_Font.get()), FALSE);
     RECT needed{};
     MonthCal_GetMinReqRect(hwnd(), &needed);
     SetSize(needed.right + 2, needed.bottom + 2);
