@@ -36,6 +36,19 @@ double BytesInUse() {
     return static_cast<double>(memory.WorkingSetSize);
 }
 
+// In half a second.
+int CountTimerTicks() {
+    int ticks = 0;
+    MSG message;
+    for (const ULONGLONG end = GetTickCount64() + 500; GetTickCount64() < end; Sleep(1)) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ticks += message.message == WM_TIMER ? 1 : 0;
+            DispatchMessageW(&message);
+        }
+    }
+    return ticks;
+}
+
 class GridRun {
 public:
     GridRun(host::Form& form, cOrderStyle order, int rows)
@@ -77,14 +90,31 @@ public:
     // Ten steps down and ten up, again and again, so that a short list moves at every step too.
     double WheelStep() const {
         HWND window = m_Site->Window();
-        double total = 0;
-        for (int i = 0; i < kRepaints; ++i) {
-            total += Time([&] {
-                SendMessageW(window, WM_MOUSEWHEEL,
-                             MAKEWPARAM(0, i / 10 % 2 == 0 ? -WHEEL_DELTA : WHEEL_DELTA), 0);
-            });
-        }
-        return total / kRepaints;
+        int steps = 0;
+        int scrolls = 0;
+        m_Site->Events().Connect(m_Grid.Dispatch());
+        m_Site->Events().On[L"Scroll"] = [&](auto) { ++scrolls; };
+        const double time = TimeTypical([&] {
+            const int notch = steps++ / 10 % 2 == 0 ? -WHEEL_DELTA : WHEEL_DELTA;
+            SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, notch), 0);
+        });
+        m_Site->Events().On.clear();
+        if (scrolls != steps) throw Failure(kInternalError, L"The wheel did not move the list");
+        return time;
+    }
+
+    // The pointer first rests on a category's glyph, which starts the timer that watches for it to leave.
+    void PrintTimerTicks() const {
+        m_Grid.Put(L"OfficeButtons", true);
+        m_Grid.Call(L"Update");
+        RECT grid{};
+        GetWindowRect(m_Site->Window(), &grid);
+        SetCursorPos(grid.left + 7, grid.top + 7);
+        const int hovering = CountTimerTicks();
+        SetCursorPos(grid.right + 100, grid.bottom);
+        CountTimerTicks();  // It takes a tick to notice.
+        std::printf("timer ticks while idle: %d, at most 0 (%d with the pointer on a glyph)\n",
+                    CountTimerTicks(), hovering);
     }
 
     double File(const wchar_t* method) const {
@@ -112,18 +142,6 @@ private:
     ComPtr<host::Site> m_Site;
 };
 
-int IdleTimerTicks() {
-    int ticks = 0;
-    MSG message;
-    for (const ULONGLONG end = GetTickCount64() + 500; GetTickCount64() < end; Sleep(1)) {
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            ticks += message.message == WM_TIMER ? 1 : 0;
-            DispatchMessageW(&message);
-        }
-    }
-    return ticks;
-}
-
 void PrintRatio(const std::string& work, double ours, const char* yardstick, double theirs, double bound) {
     std::printf("  %-22s %8.2f ms = %5.2f x %-24s (%8.2f ms)  at most %4.1f  %s\n", work.c_str(), ours,
                 ours / theirs, yardstick, theirs, bound, ours / theirs <= bound ? "ok" : "MISSED");
@@ -144,7 +162,6 @@ void Print(const Results& r) {
 
 void Run() {
     const auto form = Make<host::Form>(L"Benchmark", kBounds.right, kBounds.bottom);
-    SetCursorPos(1000, 700);
     TextsOf(0);
     {
         // First, while the heap has nothing to reuse.
@@ -152,7 +169,7 @@ void Run() {
         const double before = BytesInUse();
         run.Fill();
         std::printf("memory per property: %.0f bytes, at most 1536\n", (BytesInUse() - before) / kMany);
-        std::printf("timer ticks while idle: %d, at most 0\n", IdleTimerTicks());
+        run.PrintTimerTicks();
     }
     for (const cOrderStyle order : {cAlphabetical, cCategorical}) {
         Results results;

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "platform/ui/MessagePump.h"
@@ -13,6 +15,13 @@ double Time(const std::function<void()>& work) {
     work();
     PumpMessages();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double TimeTypical(const std::function<void()>& step) {
+    std::array<double, 200> times{};
+    for (double& time : times) time = Time(step);
+    std::ranges::sort(times);
+    return times[times.size() / 2];
 }
 
 const RowTexts& TextsOf(int row) {
@@ -47,8 +56,7 @@ ListViewTimes TimeListView(host::Form& form, int rows) {
         }
         SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     });
-    for (int i = 0; i < kRepaints; ++i)
-        times.Repaint += Time([&] { InvalidateRect(list, nullptr, TRUE); }) / kRepaints;
+    times.Repaint = TimeTypical([&] { InvalidateRect(list, nullptr, TRUE); });
     return times;
 }
 
@@ -69,9 +77,7 @@ double TimeBareGdi(host::Form& form) {
         surface.CopyTo(screen, 0, 0);
         ReleaseDC(form.hwnd(), screen);
     };
-    double total = 0;
-    for (int i = 0; i < kRepaints; ++i) total += Time(paint);
-    return total / kRepaints;
+    return TimeTypical(paint);
 }
 
 }  // namespace tolvan::bench

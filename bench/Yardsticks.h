@@ -9,10 +9,11 @@ namespace tolvan::bench {
 
 inline constexpr RECT kBounds{0, 0, 400, 480};
 inline constexpr int kMany = 100'000;
-inline constexpr int kRepaints = 200;
 
 // Milliseconds for the work and the messages that it causes.
 double Time(const std::function<void()>& work);
+// The median of many runs of a short step: a mean would be decided by the few that the machine interrupts.
+double TimeTypical(const std::function<void()>& step);
 
 struct RowTexts {
     Variant Name;
