@@ -1,11 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory_resource>
 #include <string>
-#include <unordered_set>
 
 #include "platform/base/Failure.h"
-#include "platform/base/Text.h"
+#include "platform/base/KeyIndex.h"
 
 namespace tolvan {
 
@@ -14,14 +14,22 @@ namespace tolvan {
 class KeySet {
 public:
     // False when the key has been met before.
-    bool Insert(std::wstring_view key) { return m_Keys.emplace(key).second; }
+    bool Insert(std::wstring_view key) {
+        m_Index.MakeRoomFor(m_Entries.size() + 1);
+        return m_Index.Insert(m_Entries.emplace_back(Entry{std::pmr::wstring(key, &m_Memory)}));
+    }
     void RequireNew(std::wstring_view key) {
         if (!Insert(key)) throw Failure(kDuplicateKey);
     }
 
 private:
+    struct Entry {
+        std::pmr::wstring first;
+    };
+
     std::pmr::monotonic_buffer_resource m_Memory;
-    std::pmr::unordered_set<std::pmr::wstring, IgnoringCase, IgnoringCase> m_Keys{&m_Memory};
+    std::pmr::deque<Entry> m_Entries{&m_Memory};
+    KeyIndex<Entry> m_Index;
 };
 
 }  // namespace tolvan
