@@ -153,6 +153,13 @@ void Control::Present() {
     if (m_Window) InvalidateRect(m_Window, nullptr, FALSE);
 }
 
+void Control::PresentNow() {
+    HDC screen = m_Window ? GetDC(m_Window) : nullptr;
+    if (!screen) return Present();
+    m_Surface.CopyTo(screen, 0, 0);
+    ReleaseDC(m_Window, screen);
+}
+
 void Control::Render(Surface& target, int x, int y) const {
     Surface whole(m_Surface.Width(), m_Surface.Height());
     whole.Draw(m_Surface, 0, 0);

@@ -92,6 +92,8 @@ protected:
     // Draw on the canvas, then present it: the screen follows in one copy, at the next paint.
     Surface& Canvas() { return m_Surface; }
     void Present();
+    // The same at once, which spares a quick series of pictures the way through the message queue.
+    void PresentNow();
     // Characters that, with Alt, reach OnAccessKeyPress from anywhere in the tree.
     void SetAccessKeys(std::wstring keys) { m_AccessKeys = std::move(keys); }
 

@@ -26,7 +26,7 @@ GridView::GridView(Object* life, Container& container, const Settings& settings,
     m_Tabs.SetVisible(false);
     m_VS.Change = [this] { Draw(); };
     m_VS.Scroll = [this] {
-        Draw();
+        Draw(Timing::AtOnce);
         Scroll();
     };
     m_Wheel.WheelScroll = [this](short action, short, float, float) { ScrollByWheel(action); };
@@ -122,7 +122,7 @@ void GridView::ScrollByWheel(short action) {
     const long top = std::clamp(m_VS.Value() + (action > 0 ? -kRowsPerNotch : kRowsPerNotch), 0L, m_VS.Max());
     if (top == m_VS.Value()) return;
     m_VS.SetValue(top);
-    Draw();
+    Draw(Timing::AtOnce);
     Scroll();
 }
 
@@ -130,11 +130,11 @@ void GridView::Redraw() {
     if (!m_Container.CurrentAmbient().UserMode) Draw();
 }
 
-void GridView::Draw() {
+void GridView::Draw(Timing timing) {
     if (!m_bLoaded || m_Painting) return;
     PaintFailures failures;
     failures.Guard(L"Draw", [&] { PaintList(failures); });
-    Present();
+    timing == Timing::AtOnce ? PresentNow() : Present();
     m_Description.Show(m_Settings.ShowDescription ? m_Selected.Property.Get() : nullptr);
     m_Container.ViewChanged();
 

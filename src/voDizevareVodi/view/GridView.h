@@ -16,6 +16,8 @@ namespace tolvan {
 // The grid's window: it lays out, scrolls and paints, and tells of the input that it gets.
 class GridView final : public Control {
 public:
+    enum class Timing { AtNextPaint, AtOnce };  // When the screen follows a drawing.
+
     GridView(Object* life, Container& container, const Settings& settings, Items& items);
 
     // Nothing is painted while the stored settings are being read.
@@ -35,7 +37,7 @@ public:
     void Update();
     // Sets the scroll range of categorized order.
     void CheckForCategories();
-    void Draw();
+    void Draw(Timing timing = Timing::AtNextPaint);
     // Paints at design time only.
     void Redraw();
 
