@@ -64,9 +64,7 @@ const Definition& DefinitionOf(Field field) {
 
 void Assign(bool& field, const Variant& value) { field = value.ToBool(); }
 void Assign(long& field, const Variant& value) { field = value.ToInt32(); }
-void Assign(Color& field, const Variant& value) {
-    field = value.vt == VT_UI4 ? value.ulVal : value.ToInt32();
-}
+void Assign(Color& field, const Variant& value) { field = value.ToColor(); }
 void Assign(float& field, const Variant& value) { field = value.ToSingle(); }
 void Assign(std::wstring& field, const Variant& value) { field = value.ToText(); }
 void Assign(Variant& field, const Variant& value) { field = value; }

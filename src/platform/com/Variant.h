@@ -61,6 +61,7 @@ public:
     bool ToBool() const { return ConvertedTo(VT_BOOL).boolVal != VARIANT_FALSE; }
     short ToInt16() const { return ConvertedTo(VT_I2).iVal; }
     long ToInt32() const { return ConvertedTo(VT_I4).lVal; }
+    unsigned long ToColor() const { return vt == VT_UI4 ? ulVal : ToInt32(); }  // Signed or unsigned.
     float ToSingle() const { return ConvertedTo(VT_R4).fltVal; }
     double ToDouble() const { return ConvertedTo(VT_R8).dblVal; }
     // Null for Nothing; fails for a value that is no object.

@@ -24,9 +24,7 @@ void Site::RefreshAmbient() {
         };
         read(DISPID_AMBIENT_USERMODE, [&](const Variant& value) { ambient.UserMode = value.ToBool(); });
         read(DISPID_AMBIENT_FONT, [&](const Variant& value) { ambient.Font = Font(value); });
-        read(DISPID_AMBIENT_BACKCOLOR, [&](const Variant& value) {
-            ambient.BackColor = value.vt == VT_UI4 ? value.ulVal : value.ToInt32();
-        });
+        read(DISPID_AMBIENT_BACKCOLOR, [&](const Variant& value) { ambient.BackColor = value.ToColor(); });
     }
     m_Ambient = ambient;
 }
