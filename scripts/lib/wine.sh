@@ -6,6 +6,29 @@ export WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
 
 display_pid=
 
+# Whether this machine runs 32-bit programs: a 96-byte 32-bit ELF that exits with 42.
+runs_32_bit() {
+    local probe
+    probe=$(mktemp)
+    printf '%b' '\x7fELF\x01\x01\x01\0\0\0\0\0\0\0\0\0\x02\0\x03\0\x01\0\0\0\x54\x80\x04\x08\x34\0\0\0' \
+        '\0\0\0\0\0\0\0\0\x34\0\x20\0\x01\0\0\0\0\0\x01\0\0\0\0\0\0\0\0\x80\x04\x08\0\x80\x04\x08' \
+        '\x60\0\0\0\x60\0\0\0\x05\0\0\0\0\x10\0\0\xb8\x01\0\0\0\xbb\x2a\0\0\0\xcd\x80' >"$probe"
+    chmod +x "$probe"
+    local status=0
+    "$probe" 2>/dev/null || status=$?
+    rm -f "$probe"
+    ((status == 42))
+}
+
+# Installs the 32-bit half of Wine where it can run. Installed elsewhere it would break the wine command.
+need_wine32() {
+    runs_32_bit || return 1
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
+    need_packages wine32:i386
+}
+
 stop_wine() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
@@ -19,6 +42,17 @@ use_virtual_display() {
     display_pid=$!
     read -r -u "$number" DISPLAY
     export DISPLAY=:$DISPLAY
+}
+
+# With the 32-bit half installed, the bare wine command starts Wine's own programs in 32 bits.
+wine64() {
+    if [[ -x /usr/lib/wine/wine64 ]]; then /usr/lib/wine/wine64 "$@"; else wine "$@"; fi
+}
+
+# A prefix made before the 32-bit half was installed starts nothing afterwards.
+prefix_is_ready() {
+    [[ -f $WINEPREFIX/.ready ]] || return 1
+    [[ ! -x /usr/lib/wine/wine ]] || [[ -f $WINEPREFIX/drive_c/windows/syswow64/kernel32.dll ]]
 }
 
 make_prefix() {
@@ -35,7 +69,9 @@ make_prefix() {
 start_wine() {
     trap stop_wine EXIT
     need_packages wine wine64 fonts-wine fonts-liberation
-    [[ -f $WINEPREFIX/.ready ]] || make_prefix
+    wine32=
+    ! need_wine32 || wine32=yes
+    prefix_is_ready || make_prefix
     wineserver -k 2>/dev/null || true
     wineserver -w
     wineserver -p
@@ -48,5 +84,5 @@ start_wine() {
 
 # register_library PRESET
 register_library() {
-    (cd "build/$1" && wine regsvr32 /s TolvanPropertyList.ocx)
+    (cd "build/$1" && wine64 regsvr32 /s TolvanPropertyList.ocx)
 }
