@@ -6,15 +6,15 @@ export WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
 
 display_pid=
 
-# Whether this machine runs 32-bit programs: a 96-byte 32-bit ELF that exits with 42.
+# Whether this machine runs 32-bit programs: a 96-byte 32-bit ELF program that exits with 42.
 runs_32_bit() {
-    local probe
+    local elf=7f454c460101010000000000000000000200030001000000548004083400000000000000000000003400200001000000
+    elf+=000000000100000000000000008004080080040860000000600000000500000000100000b801000000bb2a000000cd80
+    local probe status=0
     probe=$(mktemp)
-    printf '%b' '\x7fELF\x01\x01\x01\0\0\0\0\0\0\0\0\0\x02\0\x03\0\x01\0\0\0\x54\x80\x04\x08\x34\0\0\0' \
-        '\0\0\0\0\0\0\0\0\x34\0\x20\0\x01\0\0\0\0\0\x01\0\0\0\0\0\0\0\0\x80\x04\x08\0\x80\x04\x08' \
-        '\x60\0\0\0\x60\0\0\0\x05\0\0\0\0\x10\0\0\xb8\x01\0\0\0\xbb\x2a\0\0\0\xcd\x80' >"$probe"
+    # shellcheck disable=SC2059
+    printf "$(sed 's/../\\x&/g' <<<"$elf")" >"$probe"
     chmod +x "$probe"
-    local status=0
     "$probe" 2>/dev/null || status=$?
     rm -f "$probe"
     ((status == 42))
