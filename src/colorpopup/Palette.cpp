@@ -51,7 +51,9 @@ void Palette::Draw(Surface& surface) const {
     for (int row = 1; row <= kSize; ++row) {
         for (int column = 1; column <= kSize; ++column) {
             const PaletteCell cell{column, row};
-            surface.Fill(BoxOf(cell), ColorValue(cell));
+            // A number that names no colour shows its colour bytes, as the system would draw it.
+            const Color color = ColorValue(cell);
+            surface.Fill(BoxOf(cell), TryTranslate(color) ? color : color & kWhite);
             surface.Frame(BoxOf(cell), kCellFrame);
         }
     }

@@ -36,11 +36,9 @@ void ForEachCustomCell(auto visit) {
 
 std::wstring DecimalText(Color color) { return std::to_wstring(static_cast<long>(color)); }
 
+// Any Long is kept as it stands, so that saving gives the file back what it held.
 Color ReadColor(const std::wstring& file, const std::wstring& key) {
-    const Color color =
-        Variant(IniRead(file, kSection, key.c_str(), DecimalText(kWhite), kValueBufferSize)).ToInt32();
-    if (!TryTranslate(color)) throw Failure(kInvalidPropertyValue);
-    return color;
+    return Variant(IniRead(file, kSection, key.c_str(), DecimalText(kWhite), kValueBufferSize)).ToInt32();
 }
 
 }  // namespace

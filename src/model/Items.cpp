@@ -20,7 +20,7 @@ bool Items::Add(const ComPtr<Property>& property) {
     const std::wstring categoryKey = property->Category.ToText();
     Insert(property);
     if (Category* category = FindCategory(categoryKey)) {
-        category->Members().Append(property->Key);
+        category->Members().Join(property->Key);
         if (categoryKey != category->ListedKey()) property->Category = category->ListedKey();
     }
     property->SetRedraw(true);

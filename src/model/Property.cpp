@@ -52,7 +52,7 @@ void Property::SetCategory(Variant key) {
     if (IsListed()) {
         if (auto* category = List()->FindCategory(left)) category->Members().RemoveKey(ListedKey());
         if (auto* category = List()->FindCategory(joined)) {
-            category->Members().Append(ListedKey());
+            category->Members().Join(ListedKey());
             key = category->ListedKey();
         }
     }

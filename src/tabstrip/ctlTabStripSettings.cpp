@@ -156,8 +156,6 @@ void ctlTabStrip::ReadProperties(PropertyBag& bag) {
     const auto alive = KeepAlive();
     Attempt([&] { AdoptParentFont(); });
     m_Loaded = false;
-    const auto dropped = std::exchange(m_Tabs, {});
-    MarkSelected(nullptr);
 
     const TabStripSettings defaults{.Font = m_ParentFont};
     bool goOn = true;
@@ -173,6 +171,8 @@ void ctlTabStrip::ReadProperties(PropertyBag& bag) {
 
     m_Loaded = true;
     m_HoverPoll.Start(kHoverInterval);
+    // The owner adds its tabs afresh. The selected tab stays selected until the owner selects another.
+    const auto dropped = std::exchange(m_Tabs, {});
     TagControl(hwnd(), *this, true);
     Redraw();
 }

@@ -170,10 +170,14 @@ TEST_F(ColorPopupTest, BadValuesAreReportedOnceAndCostOnlyTheirOwnCells) {
          folder.Write(L"p.ini",
                       "[Colors]\r\nc_1_7=red\r\nc_2_7=99999999999\r\nc_3_7=2130706432\r\nc_8_8=255\r\n"));
     EXPECT_EQ(TakeReports(), Texts{L"13 frmColor.SetColorPaletteFile"});
-    EXPECT_EQ(popup::CellColor(3, 7), kWhite);
+    EXPECT_EQ(popup::CellColor(2, 7), kWhite);
+    // A number that names no colour is kept; the cell shows its colour bytes.
+    EXPECT_EQ(popup::CellColor(3, 7), 0U);
     EXPECT_EQ(popup::CellColor(8, 8), 255U);
     CloseColorPopup(target);
-    EXPECT_NE(folder.Read(L"p.ini").find("c_8_8=255\r\n"), std::string::npos);
+    const std::string saved = folder.Read(L"p.ini");
+    for (const char* entry : {"c_1_7=16777215\r\n", "c_3_7=2130706432\r\n", "c_8_8=255\r\n"})
+        EXPECT_NE(saved.find(entry), std::string::npos) << entry;
 }
 
 TEST_F(ColorPopupTest, ARelativeFileLiesInTheCurrentDirectoryOfTheOpening) {

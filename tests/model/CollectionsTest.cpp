@@ -129,7 +129,52 @@ TEST_F(CollectionsTest, TheMemberListIsALiveCollection) {
 
     members.Do(L"Remove", 3);
     members.Do(L"Item", L"b");
-    EXPECT_EQ(TakeReports(), (Texts{L"9 MemberKeys.Remove", L"5 MemberKeys.Item"}));
+    EXPECT_EQ(TakeReports(), (Texts{L"9 Category.Properties.Remove", L"5 Category.Properties.Item"}));
+}
+
+TEST_F(CollectionsTest, TheMemberListTakesKeysAndPlacesLikeAnyKeyedCollection) {
+    const Scripted members = categories.Child(L"Add", L"c").Child(L"Properties");
+    const Variant none = Variant::Missing();
+    members.Do(L"Add", L"x", L"kx");
+    members.Do(L"Add", L"y", none, 1);
+    members.Do(L"Add", L"z", L"kz", none, L"KX");
+    members.Do(L"Add", L"w", none, L"kz");
+    EXPECT_EQ(Members(L"c"), L"y|x|w|z|");
+    EXPECT_EQ(members.Text(L"Item", L"KZ") + members.Text(L"Item", 2), L"zx");
+    members.Do(L"Remove", L"kx");
+    members.Do(L"Remove", 1);
+    members.Do(L"Add", L"x", L"kx");
+    EXPECT_EQ(Members(L"c"), L"w|z|x|");
+
+    const std::pair<std::function<void()>, const wchar_t*> cases[] = {
+        {[&] { members.Do(L"Add", L"v", L"KZ"); }, L"457 Category.Properties.Add"},
+        {[&] { members.Do(L"Add", L"v", none, 1, 1); }, L"5 Category.Properties.Add"},
+        {[&] { members.Do(L"Add", L"v", none, 4); }, L"9 Category.Properties.Add"},
+        {[&] { members.Do(L"Add", L"v", none, none, L"w"); }, L"5 Category.Properties.Add"},
+        {[&] { members.Do(L"Add", L"v", 7); }, L"13 Category.Properties.Add"},
+        {[&] { members.Do(L"Item", 0); }, L"9 Category.Properties.Item"},
+        {[&] { members.Do(L"Remove", L"absent"); }, L"5 Category.Properties.Remove"},
+    };
+    for (const auto& [call, report] : cases) {
+        call();
+        EXPECT_EQ(TakeReports(), Texts{report});
+        EXPECT_EQ(Members(L"c"), L"w|z|x|") << report;
+    }
+}
+
+TEST_F(CollectionsTest, AKeyStandsInAMemberListOnceAndLeavesWithItsProperty) {
+    AddCategories({L"c"});
+    const Scripted members = categories.Child(L"Item", L"c").Child(L"Properties");
+    members.Do(L"Add", L"A");
+    members.Do(L"Add", L"b");
+    AddProperty(L"a").Put(L"Category", L"c");
+    AddProperty(L"b", L"C");
+    EXPECT_EQ(Members(L"c"), L"A|b|");
+
+    members.Do(L"Add", L"a");
+    properties.Do(L"Remove", L"a");
+    properties.Child(L"Item", L"b").Put(L"Category", L"");
+    EXPECT_EQ(Members(L"c"), L"");
 }
 
 TEST_F(CollectionsTest, BadInputGivesOneReportAndChangesNothing) {

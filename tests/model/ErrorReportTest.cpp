@@ -3,6 +3,8 @@
 #include <regex>
 
 #include "model/Error.h"
+#include "model/ItemsFixture.h"
+#include "model/SpEv.h"
 #include "platform/com/DynamicObject.h"
 #include "platform/com/LateBound.h"
 #include "support/Dialogs.h"
@@ -44,6 +46,35 @@ TEST_F(ErrorReport, AnArgumentOfTheWrongTypeIsReportedNotRaised) {
     LateBound(Make<Error>()).Put(L"SilentError", L"perhaps");
     LateBound(Make<Error>()).Put(L"SilentError", Variant::Null());
     EXPECT_EQ(TakeReports(), (Texts{L"13 Error.SilentError", L"94 Error.SilentError"}));
+}
+
+using FailedConversion = ItemsFixture;
+
+TEST_F(FailedConversion, AnswersTheEmptyValueOfTheMembersType) {
+    const Scripted services{Variant(Make<SpEv>().Get())};
+    const Scripted property = AddProperty(L"a");
+    Variant array;
+    array.vt = VT_ARRAY | VT_VARIANT;
+    array.parray = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    const struct {
+        Variant Result;
+        VARTYPE Type;
+        const wchar_t* Report;
+    } cases[] = {
+        {properties.Do(L"Add", Variant::Null()), VT_DISPATCH, L"94 Properties.Add"},
+        {categories.Do(L"Add", array), VT_DISPATCH, L"13 Categories.Add"},
+        {services.Do(L"TextRead", Variant::Null()), VT_BSTR, L"94 SpEv.TextRead"},
+        {services.Do(L"FileExists", array), VT_BOOL, L"13 SpEv.FileExists"},
+        {property.Do(L"ExtendedParams", L"x"), VT_EMPTY, L"13 Property.ExtendedParams"},
+    };
+    for (const auto& [result, type, report] : cases) {
+        EXPECT_EQ(result.vt, type) << report;
+        // Nothing, "", False or Empty.
+        EXPECT_EQ(type == VT_BSTR ? SysStringLen(result.bstrVal) : result.llVal, 0) << report;
+    }
+    Texts reports;
+    for (const auto& each : cases) reports.emplace_back(each.Report);
+    EXPECT_EQ(TakeReports(), reports);
 }
 
 TEST_F(ErrorReport, IsAppendedToTheLog) {

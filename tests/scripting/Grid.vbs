@@ -7,7 +7,7 @@ Sub Expect(what, actual, expected)
     WScript.Quit 1
 End Sub
 
-Dim errors, grid, copy, tools, key, keys, path, text
+Dim errors, grid, copy, tools, key, keys, members, path, property, text
 
 Set errors = CreateObject("TolvanPropertyList.Error")
 Expect "SilentError at first", errors.SilentError, False
@@ -35,6 +35,37 @@ For Each key In grid.Categories.Item("size").Properties
 Next
 Expect "the members", keys, "width height "
 
+' A member list is a keyed collection, and holds each property's key once.
+Set members = grid.Categories.Item("size").Properties
+members.Add "x", "kx"
+members.Add "y", , "kx"
+members.Add "z", , , 1
+Expect "a member by its collection key", members("kx"), "x"
+keys = ""
+For Each key In members
+    keys = keys & key & " "
+Next
+Expect "the members in their places", keys, "width z height y x "
+members.Remove "kx"
+members.Remove 2
+members.Remove 3
+members.Add "title"
+grid.Properties.Item("title").Category = "size"
+grid.Properties.Item("title").Category = "SIZE"
+Expect "a key joined twice", members.Count, 3
+grid.Properties.Remove "title"
+Expect "a removed property's key", members.Count, 2
+
+' A call that cannot take its arguments answers the empty value of its type.
+errors.SilentError = True
+Set property = grid.Properties.Add("k", Null)
+Expect "Properties.Add(Null) Is Nothing", property Is Nothing, True
+Expect "PropertiesSave(path, Null)", grid.PropertiesSave("grid.dat", Null), False
+Set tools = CreateObject("TolvanPropertyList.SpEv")
+Expect "TextRead(Null)", tools.TextRead(Null), ""
+Expect "FileExists(Null)", tools.FileExists(Null), False
+errors.SilentError = False
+
 key = "height"
 grid.SelectProperty key
 Expect "the selection", grid.SelectedProperty.Name, "Height"
@@ -51,7 +82,6 @@ grid.Properties.Clear
 grid.Categories.Clear
 Expect "what is left", grid.Properties.Count + grid.Categories.Count, 0
 
-Set tools = CreateObject("TolvanPropertyList.SpEv")
 path = "note.txt"
 text = "remember"
 Expect "FileExists before", tools.FileExists(path), False

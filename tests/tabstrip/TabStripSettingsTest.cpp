@@ -63,6 +63,25 @@ TEST_F(TabStripSettingsTest, ABadStoredValueEndsTheReadingAndThePainting) {
     EXPECT_EQ(Client(), (Edges{0, 0, 0, 0}));
 }
 
+TEST_F(TabStripSettingsTest, AFailedReadingKeepsTheTabsAndAGoodOneKeepsOnlyTheSelection) {
+    AddTabs(3);
+    tabs.Item(2)->SetSelected(true);
+    const TabPtr selected = strip.SelectedTab();
+    MemoryBag bad({{L"HotTracking", true}, {L"Placement", L"left"}});
+    strip.ReadProperties(bad);
+    EXPECT_EQ(TakeReports(), Texts{L"13 ctlTabStrip.UserControl_ReadProperties"});
+    EXPECT_EQ(tabs.Count(), 3);
+    EXPECT_EQ(Selection(), "2");
+    EXPECT_EQ(strip.SelectedTab(), selected);
+    EXPECT_EQ(GetPropW(strip.hwnd(), L"ctlTabStrip:Control"), &strip);
+
+    MemoryBag good;
+    strip.ReadProperties(good);
+    EXPECT_EQ(tabs.Count(), 0);
+    EXPECT_EQ(strip.SelectedTab(), selected);
+    EXPECT_EQ(GetPropW(strip.hwnd(), L"ctlTabStrip:Control"), &strip);
+}
+
 TEST_F(TabStripSettingsTest, AnAbsurdHeightIsReportedByWhoeverStumblesOverIt) {
     strip.SetTabWidthStyle(kNaturalTabs);
     const TabPtr tab = tabs.Add();

@@ -19,6 +19,8 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
         {cActionEdit, L"words", L"words", L"", L"0.00"},
         {cActionNumber, 0.256, L"25.60%", L"", L"Percent"},
         {cActionDate, Variant::FromDate(36526), L"2000-01-01", L"", L"yyyy-mm-dd"},
+        {cActionDate, Variant::FromDate(36527), L"1", L"", L"w"},  // a Sunday
+        {cActionDate, Variant::FromDate(36526), L"7", L"", L"w"},
         {cActionCustomDialog, 3, L"3.00", L"", L"0.00"},
         {cActionFont, 3, L"3", L"", L"0.00"},
         {cActionBoolean, -1, L"True", L"0|False|-1|True"},

@@ -11,7 +11,8 @@ ComPtr<ITypeLib> OwnTypeLibrary();
 ComPtr<ITypeInfo> OwnTypeInfo(REFGUID id) noexcept;
 
 // IDispatch::Invoke for a dual interface. An argument that cannot be converted is the member's own failure:
-// it is reported in the name of `source` and does not reach the caller as an error.
+// it is reported in the name of `source`, does not reach the caller as an error, and leaves the result as
+// a failed member leaves it, the empty value of the declared type.
 HRESULT InvokeDual(IDispatch* object, ITypeInfo* type, const Source& source, DISPID member, WORD kind,
                    DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception, UINT* badArgument) noexcept;
 

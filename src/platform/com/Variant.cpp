@@ -138,7 +138,7 @@ ComPtr<IDispatch> Variant::ToObject() const {
 }
 
 std::wstring FormatValue(const Variant& value, const std::wstring& format) {
-    constexpr int kSunday = 7;
+    constexpr int kSunday = 1;  // As in the system's own day constants; 7 would be Saturday.
     constexpr int kWeekOfJanuaryFirst = 1;
     BSTR text = nullptr;
     Check(VarFormat(const_cast<Variant*>(&value), const_cast<wchar_t*>(format.c_str()), kSunday,
