@@ -150,8 +150,8 @@ ListContent GridView::Content() {
                         m_Selected,
                         m_HotGlyph,
                         m_VS.Visible() ? m_VS.Width() : 0};
-    // The last of them may be cut off.
-    const int room = std::max(m_Layout.ListBottom - 1, 0) / m_Layout.ItemHeight() + 1;
+    // The last of them may be cut off, but not down to the list's bottom line alone.
+    const int room = m_Layout.VisibleProperties() + 2;
     for (int shown = 0; shown < room; ++shown) {
         Row row = m_Rows.At(static_cast<size_t>(m_VS.Value()) + shown);
         if (!row) break;
