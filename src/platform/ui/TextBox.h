@@ -14,6 +14,7 @@ public:
     std::wstring Text() const;
     void SetText(const std::wstring& text);
     void ReplaceSelection(const std::wstring& text);
+    void SelectAll();
     void SetLocked(bool locked);
     bool Locked() const { return m_Locked; }
 

@@ -109,10 +109,12 @@ void ValueEditor::EndTyping() {
     m_Editors.HideText();
 }
 
+// The key that starts typing replaces the old text, as in any field that takes the focus from the keyboard.
 bool ValueEditor::StartTyping() {
     if (!EditedProperty() || m_Editors.txtEdit.HasFocus()) return false;
     m_Editors.txtEdit.SetVisible(true);
     m_Editors.txtEdit.TakeFocus();
+    m_Editors.txtEdit.SelectAll();
     return true;
 }
 
