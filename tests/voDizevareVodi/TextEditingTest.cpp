@@ -90,6 +90,23 @@ TEST_F(TextEditingTest, EnterOnUnchangedTextCommitsTheValueAndNotItsDisplay) {
     EXPECT_TRUE(Item(L"font").Get(L"Value").IsObject());
 }
 
+TEST_F(TextEditingTest, AChoiceCanBeTypedByItsCaptionOrAsItsCellShowsIt) {
+    Add(L"choice", 1, cActionEnum).Extend(cExEnumList, L"1|One|2|Two");
+    Add(L"yes", 0, cActionBoolean);
+    const struct {
+        const wchar_t *Key, *Typed, *Stored;
+    } cases[] = {
+        {L"choice", L"Two", L"2"},       {L"choice", L"1 - One", L"1"}, {L"choice", L"2", L"2"},
+        {L"choice", L"Three", L"Three"}, {L"choice", L"two", L"two"},   {L"yes", L"True", L"-1"},
+        {L"yes", L"False", L"0"},
+    };
+    for (const auto& [key, typed, stored] : cases) {
+        Select(key);
+        Retype(std::wstring(typed) + L'\r');
+        EXPECT_EQ(Value(key), stored) << typed;
+    }
+}
+
 TEST_F(TextEditingTest, ColorTextIsReadInTheRowsFormat) {
     const struct {
         const wchar_t *Mode, *Typed, *Stored;

@@ -96,11 +96,26 @@ std::optional<Variant> ValueEditor::TypedValue(const Property& property) const {
     if (m_Editors.TextIsUnchanged())
         return property.Value.IsObject() ? property.Value : Variant(property.Value.ToText());
     const std::wstring text = m_Editors.txtEdit.Text();
+    if (property.Action == cActionBoolean || property.Action == cActionEnum)
+        return ChoiceNamed(property, text);
     if (property.Action != cActionColor) return text;
     const std::optional<long> color =
         ColorFromText(text, ParseColorOptions(property.ExtendedText(cExColor)).Mode);
     if (!color) return std::nullopt;
     return std::to_wstring(*color);
+}
+
+// An entry can be typed by its caption or as its cell shows it; a value is taken as it is.
+Variant ValueEditor::ChoiceNamed(const Property& property, const std::wstring& text) const {
+    const ChoiceList choices(property.ExtendedText(cExEnumList));
+    if (choices.Find(text)) return text;
+    for (int index = 0; index < choices.Count(); ++index) {
+        const std::wstring& value = choices.Value(index);
+        if (text == choices.Text(index) ||
+            text == DescribeValue(property, value, m_Settings.ShowValueBeforeEnumeration).Text)
+            return value;
+    }
+    return text;
 }
 
 void ValueEditor::EndTyping() {

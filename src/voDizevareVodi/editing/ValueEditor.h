@@ -39,6 +39,7 @@ private:
     void Commit(const ComPtr<Property>& property, const Variant& value);
     void SetNewValue();
     std::optional<Variant> TypedValue(const Property& property) const;
+    Variant ChoiceNamed(const Property& property, const std::wstring& text) const;
 
     void TextKeyDown(KeyEvent& key);
     void TextKeyPress(short& keyAscii);
