@@ -71,6 +71,26 @@ TEST_F(TextEditingTest, ARepaintOrANewSelectionDropsTypedText) {
     }
 }
 
+TEST_F(TextEditingTest, ThePointerAloneLeavesTypedTextInTheBox) {
+    const auto lit = [&] { return Pixel(3, RowMiddle(0)) == RGB(106, 122, 147); };
+    grid.Put(L"OfficeButtons", true);
+    AddCategories();
+    Select(L"a1");
+    Retype(L"x");
+    user::MoveTo(window, 7, RowMiddle(0));
+    ASSERT_TRUE(lit());
+    user::MoveTo(window, 50, RowMiddle(3));
+    user::MoveTo(window, 7, RowMiddle(0));
+    user::MoveTo(window, -40, RowMiddle(0));
+    ASSERT_TRUE(WaitUntil([&] { return !lit(); }));
+    EXPECT_EQ(EditText(), L"x");
+    TakeEvents();
+    user::Click(window, 50, RowMiddle(2));
+    EXPECT_EQ(TakeItemEvents(),
+              (Texts{L"BeforePropertyChanged a1", L"PropertyChanged a1", L"PropertySelect a2"}));
+    EXPECT_EQ(Value(L"a1"), L"x");
+}
+
 TEST_F(TextEditingTest, EnterOnUnchangedTextCommitsTheValueAndNotItsDisplay) {
     Add(L"choice", 2, cActionEnum).Extend(cExEnumList, L"1|One|2|Two");
     Add(L"number", 1.2345, cActionNumber).Put(L"Format", L"0.0");

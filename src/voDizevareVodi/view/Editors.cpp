@@ -58,7 +58,7 @@ vnButton* Editors::ButtonFor(cPropertyAction action) {
     }
 }
 
-void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration) {
+void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration, bool keepTypedText) {
     const Property& property = *site.Item.Get();
     const auto [left, top, right, bottom] = site.Bounds;
     vnButton* const button = ButtonFor(property.Action);
@@ -72,12 +72,15 @@ void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration) {
                       choice ? CurrentChoice(property, m_Choices) : 0);
     if (choice) cboCombo.PlaceAbove(left - 2, bottom, right - left + 2);
 
+    const bool keep = keepTypedText && m_Typed && site.Item == m_Subject && txtEdit.Visible();
     m_Subject = site.Item;
     m_Substitute = site.Cell.Substitute;
     txtEdit.SetLocked(m_Substitute || IsLocked(property));
-    txtEdit.SetText(site.Cell.Text);
-    m_PlacedText = txtEdit.Text();
-    m_Typed = false;
+    if (!keep) {
+        txtEdit.SetText(site.Cell.Text);
+        m_PlacedText = txtEdit.Text();
+        m_Typed = false;
+    }
     txtEdit.Move(left, top, textRight - left, bottom - top);
     txtEdit.SetVisible(true);
 

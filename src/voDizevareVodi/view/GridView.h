@@ -95,6 +95,7 @@ private:
     bool m_bLoaded = false;
     bool m_Painting = false;
     bool m_Reporting = false;
+    bool m_KeepTypedText = false;
 
     // From front to back.
     BorderLine m_BottomBorder;
