@@ -68,6 +68,7 @@ void GridInput::SelectByMouse(const Row& row) {
     if (cancelled) return;
     m_Editor.Select(row);
     m_View.Draw();
+    if (row.Property) m_Editor.PressedToSelect();
 }
 
 void GridInput::MouseMove(MouseEvent mouse) {

@@ -18,7 +18,7 @@ ValueEditor::ValueEditor(Container& container, const Settings& settings, GridVie
     box.KeyDown = [this](KeyEvent& key) { TextKeyDown(key); };
     box.KeyPress = [this](short& keyAscii) { TextKeyPress(keyAscii); };
     box.KeyUp = [this](KeyEvent& key) { m_Events.KeyUp(key); };
-    box.MouseDown = [this](MouseEvent mouse) { RelayMouse(&GridEvents::MouseDown, mouse); };
+    box.MouseDown = [this](MouseEvent mouse) { TextMouseDown(mouse); };
     box.MouseMove = [this](MouseEvent mouse) { RelayMouse(&GridEvents::MouseMove, mouse); };
     box.MouseUp = [this](MouseEvent mouse) { RelayMouse(&GridEvents::MouseUp, mouse); };
     box.DblClick = [this] { OpenEditor(); };
@@ -159,6 +159,19 @@ void ValueEditor::RelayMouse(void (GridEvents::*raise)(MouseEvent&), MouseEvent 
     mouse.X += static_cast<float>(m_Editors.txtEdit.Left());
     mouse.Y += static_cast<float>(m_Editors.txtEdit.Top());
     (m_Events.*raise)(mouse);
+}
+
+// The box that the first press of a double click put under the pointer takes the second one.
+void ValueEditor::TextMouseDown(const MouseEvent& mouse) {
+    const std::optional<SelectingPress> first = std::exchange(m_SelectingPress, std::nullopt);
+    const MessageStamp second = MessageStamp::OfCurrent();
+    RelayMouse(&GridEvents::MouseDown, mouse);
+    if (!first || mouse.Button != kLeftButton || first->Selected != EditedProperty()) return;
+    if (second.IsDoubleClickWith(first->Stamp)) OpenEditor();
+}
+
+void ValueEditor::PressedToSelect() {
+    m_SelectingPress = SelectingPress{m_View.Selected().Property, m_View.LeftPress()};
 }
 
 void ValueEditor::Choose(int index) {

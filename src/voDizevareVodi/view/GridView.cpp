@@ -35,6 +35,12 @@ GridView::GridView(Object* life, Container& container, const Settings& settings,
     };
 }
 
+// Taking the focus on a press can let other messages in, and those would give their own time.
+std::optional<LRESULT> GridView::OnMessage(UINT message, WPARAM, LPARAM) {
+    if (message == WM_LBUTTONDOWN) m_LeftPress = MessageStamp::OfCurrent();
+    return std::nullopt;
+}
+
 Ambient GridView::ChildAmbient() const {
     return {m_Container.CurrentAmbient().UserMode, m_Settings.Font, m_Settings.BackColor};
 }
