@@ -96,7 +96,7 @@ TEST_F(KeyboardTest, TheFirstKeyReplacesTheOldTextAndAClickPlacesTheCaret) {
     user::Click(window, 50, RowMiddle(0));
     user::Type(L"7\r");
     EXPECT_EQ(Value(L"n"), L"7");
-    user::Click(window, 50, RowMiddle(1));
+    user::HitKey(VK_DOWN);
     user::Type(L"Hello\r");
     EXPECT_EQ(Value(L"t"), L"Hello");
 

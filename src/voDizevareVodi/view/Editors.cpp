@@ -73,7 +73,7 @@ void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration, boo
     if (choice) cboCombo.PlaceAbove(left - 2, bottom, right - left + 2);
 
     const bool keep = keepTypedText && m_Typed && site.Item == m_Subject && txtEdit.Visible();
-    m_Subject = site.Item;
+    const ComPtr<Property> former = std::exchange(m_Subject, site.Item);
     m_Substitute = site.Cell.Substitute;
     txtEdit.SetLocked(m_Substitute || IsLocked(property));
     if (!keep) {
@@ -81,6 +81,8 @@ void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration, boo
         m_PlacedText = txtEdit.Text();
         m_Typed = false;
     }
+    // Typing on a row that the arrow keys have moved to replaces its text, as on the first row.
+    if (site.Item != former && txtEdit.HasFocus()) txtEdit.SelectAllSoon();
     txtEdit.Move(left, top, textRight - left, bottom - top);
     txtEdit.SetVisible(true);
 
