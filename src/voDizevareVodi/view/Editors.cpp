@@ -72,7 +72,8 @@ void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration, boo
                       choice ? CurrentChoice(property, m_Choices) : 0);
     if (choice) cboCombo.PlaceAbove(left - 2, bottom, right - left + 2);
 
-    const bool keep = keepTypedText && m_Typed && site.Item == m_Subject && txtEdit.Visible();
+    const bool typed = m_Typed;
+    const bool keep = keepTypedText && typed && site.Item == m_Subject && txtEdit.Visible();
     const ComPtr<Property> former = std::exchange(m_Subject, site.Item);
     m_Substitute = site.Cell.Substitute;
     txtEdit.SetLocked(m_Substitute || IsLocked(property));
@@ -81,8 +82,9 @@ void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration, boo
         m_PlacedText = txtEdit.Text();
         m_Typed = false;
     }
-    // Typing on a row that the arrow keys have moved to replaces its text, as on the first row.
-    if (site.Item != former && txtEdit.HasFocus()) txtEdit.SelectAllSoon();
+    // The next key replaces what the box now shows, as the key that starts typing does: on a row that the
+    // arrows have moved to, and after typed text was committed or refused.
+    if (txtEdit.HasFocus() && (site.Item != former || (typed && !keep))) txtEdit.SelectAllSoon();
     txtEdit.Move(left, top, textRight - left, bottom - top);
     txtEdit.SetVisible(true);
 
