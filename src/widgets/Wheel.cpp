@@ -32,7 +32,9 @@ void Wheel::OnResize() {
 }
 
 void Wheel::EnableWheel() {
-    if (!m_Hooked && m_Capture && hwnd() && Subclass(*this, m_Capture)) m_Hooked = m_Capture;
+    if (m_Hooked || !m_Capture || !hwnd() || !Subclass(*this, m_Capture)) return;
+    m_Hooked = m_Capture;
+    m_Carried = m_LastTurned = 0;
 }
 
 void Wheel::DisableWheel() {
@@ -49,11 +51,13 @@ void Wheel::WndProc(WPARAM wParam, LPARAM lParam) {
     const auto alive = KeepAlive();
     if (!alive) return;
     Guarded(kWheel, L"WndProc", [&] {
-        int distance = GET_WHEEL_DELTA_WPARAM(wParam);
-        const bool turnedBack = distance * m_Carried < 0;
-        if (!turnedBack) distance += m_Carried;
+        const int turned = GET_WHEEL_DELTA_WPARAM(wParam);
+        // A turn back starts afresh, so that what was left over the other way is not taken off it.
+        const bool turnedBack = turned * m_LastTurned < 0;
+        m_LastTurned = turned;
+        const int distance = turnedBack ? turned : turned + m_Carried;
         const auto notches = RoundHalfEven<short>(static_cast<double>(distance) / WHEEL_DELTA);
-        m_Carried = notches == 0 ? distance : 0;
+        m_Carried = distance - notches * WHEEL_DELTA;
         WheelScroll(notches, static_cast<short>(LOWORD(wParam)), static_cast<float>(GET_X_LPARAM(lParam)),
                     static_cast<float>(GET_Y_LPARAM(lParam)));
     });

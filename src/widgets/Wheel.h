@@ -20,7 +20,7 @@ public:
     void WndProc(WPARAM wParam, LPARAM lParam);
 
     // The notches, positive away from the user; the MK_ flags; the pointer's X and Y on the screen.
-    // A distance too short for a notch gives 0 and counts towards the next message.
+    // What is left over after the nearest whole notch counts towards the next message in the same direction.
     Event<short, short, float, float> WheelScroll;
 
 private:
@@ -30,6 +30,7 @@ private:
     HWND m_Capture = nullptr;
     HWND m_Hooked = nullptr;
     int m_Carried = 0;
+    int m_LastTurned = 0;
 };
 
 }  // namespace tolvan

@@ -48,6 +48,25 @@ TEST_F(EditorsTest, ADoubleClickTakesTheNextChoiceAndWraps) {
     }
 }
 
+TEST_F(EditorsTest, ADoubleClickOnTheValueOfAnotherRowOpensItsEditorToo) {
+    Add(L"a", -1, cActionBoolean);
+    Add(L"b", L"", cActionCustomDialog);
+    Update();
+    user::DoubleClick(window, 200, RowMiddle(0));
+    EXPECT_EQ(TakeItemEvents(),
+              (Texts{L"PropertySelect a", L"BeforePropertyChanged a", L"PropertyChanged a"}));
+    user::DoubleClick(window, 200, RowMiddle(1));
+    EXPECT_EQ(TakeItemEvents(), (Texts{L"PropertySelect b", L"ButtonClick b"}));
+
+    // Two single clicks only select, and on the selected row a double click acts as before.
+    user::Click(window, 200, RowMiddle(0));
+    user::Click(window, 200, RowMiddle(0));
+    EXPECT_EQ(TakeItemEvents(), Texts{L"PropertySelect a"});
+    EXPECT_EQ(Value(L"a"), L"0");
+    user::DoubleClick(window, 200, RowMiddle(0));
+    EXPECT_EQ(Value(L"a"), L"-1");
+}
+
 TEST_F(EditorsTest, TheDropDownListCommitsWhatIsPicked) {
     Add(L"k", 1, cActionEnum).Extend(cExEnumList, L"1|One|2|Two|3|Three");
     Add(L"next");

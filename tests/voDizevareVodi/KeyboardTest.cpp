@@ -89,6 +89,25 @@ TEST_F(KeyboardTest, TypingStartsWithTheCharacterThatTheKeyGives) {
     }
 }
 
+TEST_F(KeyboardTest, EachNewStartOfTypingReplacesTheTextAndAClickPlacesTheCaret) {
+    Add(L"n", 5, cActionNumber).Extend(cExValidity, L"#>=0 And #<=10");
+    Add(L"t", L"text");
+    Update();
+    user::Click(window, 50, RowMiddle(0));
+    user::Type(L"7\r");
+    EXPECT_EQ(Value(L"n"), L"7");
+    user::Type(L"12\r");
+    user::Type(L"3\r");
+    EXPECT_EQ(Value(L"n"), L"3");
+    user::HitKey(VK_DOWN);
+    user::Type(L"Hello\r");
+    EXPECT_EQ(Value(L"t"), L"Hello");
+
+    user::Click(Part(L"txtEdit"), PlaceOf(L"txtEdit").Width - 2, 5);
+    user::Type(L"!\r");
+    EXPECT_EQ(Value(L"t"), L"Hello!");
+}
+
 TEST_F(KeyboardTest, AKeyWithoutACharacterOnlyFocusesTheBox) {
     Add(L"k", L"value");
     Update();

@@ -110,6 +110,18 @@ TEST_F(LayoutTest, TheEditorsOfARowThatIsCutOffStayInsideTheList) {
     }
 }
 
+TEST_F(LayoutTest, NoRowIsShownOnTheListsBottomLineAlone) {
+    Resize(302, 139);
+    grid.Put(L"Border", false);
+    AddRows(10);
+    Select(L"p0");
+    user::Click(window, 50, 99);
+    EXPECT_EQ(Selection(), L"p0");
+    Select(L"p7");
+    EXPECT_FALSE(Shown(L"txtEdit"));
+    EXPECT_EQ(Pixel(50, 99), kWhite);
+}
+
 TEST_F(LayoutTest, AGridTooSmallForItsPartsSurvivesAndRecovers) {
     AddRows(20);
     Item(L"p00").Put(L"Action", cActionBoolean);

@@ -20,10 +20,14 @@ TEST_F(MouseTest, APressAsksTheHostAndSelects) {
 
 TEST_F(MouseTest, TheSelectedValueStaysReadableAfterAPressThatSelectsNothing) {
     Add(L"k", L"value");
-    Select(L"k");
-    user::Click(window, 50, 90);
-    EXPECT_FALSE(Shown(L"txtEdit"));
-    EXPECT_TRUE(ShowsText({151, 1, 149, 13}, L"value"));
+    for (const auto& [alignment, format] :
+         {std::pair<int, UINT>{cTextLeft, DT_LEFT}, {cTextCenter, DT_CENTER}, {cTextRight, DT_RIGHT}}) {
+        grid.Put(L"ColumnAlignment2", alignment);
+        Select(L"k");
+        user::Click(window, 50, 90);
+        EXPECT_FALSE(Shown(L"txtEdit"));
+        EXPECT_TRUE(ShowsText({151, 1, 149, 13}, L"value", {.Format = format | DT_NOPREFIX}));
+    }
 }
 
 TEST_F(MouseTest, OnlyAnEnabledRowCanBeHit) {

@@ -71,6 +71,26 @@ TEST_F(TextEditingTest, ARepaintOrANewSelectionDropsTypedText) {
     }
 }
 
+TEST_F(TextEditingTest, ThePointerAloneLeavesTypedTextInTheBox) {
+    const auto lit = [&] { return Pixel(3, RowMiddle(0)) == RGB(106, 122, 147); };
+    grid.Put(L"OfficeButtons", true);
+    AddCategories();
+    Select(L"a1");
+    Retype(L"x");
+    user::MoveTo(window, 7, RowMiddle(0));
+    ASSERT_TRUE(lit());
+    user::MoveTo(window, 50, RowMiddle(3));
+    user::MoveTo(window, 7, RowMiddle(0));
+    user::MoveTo(window, -40, RowMiddle(0));
+    ASSERT_TRUE(WaitUntil([&] { return !lit(); }));
+    EXPECT_EQ(EditText(), L"x");
+    TakeEvents();
+    user::Click(window, 50, RowMiddle(2));
+    EXPECT_EQ(TakeItemEvents(),
+              (Texts{L"BeforePropertyChanged a1", L"PropertyChanged a1", L"PropertySelect a2"}));
+    EXPECT_EQ(Value(L"a1"), L"x");
+}
+
 TEST_F(TextEditingTest, EnterOnUnchangedTextCommitsTheValueAndNotItsDisplay) {
     Add(L"choice", 2, cActionEnum).Extend(cExEnumList, L"1|One|2|Two");
     Add(L"number", 1.2345, cActionNumber).Put(L"Format", L"0.0");
@@ -88,6 +108,23 @@ TEST_F(TextEditingTest, EnterOnUnchangedTextCommitsTheValueAndNotItsDisplay) {
     Retype(L"\r");
     EXPECT_EQ(TakeItemEvents(), Texts{});
     EXPECT_TRUE(Item(L"font").Get(L"Value").IsObject());
+}
+
+TEST_F(TextEditingTest, AChoiceCanBeTypedByItsCaptionOrAsItsCellShowsIt) {
+    Add(L"choice", 1, cActionEnum).Extend(cExEnumList, L"1|One|2|Two");
+    Add(L"yes", 0, cActionBoolean);
+    const struct {
+        const wchar_t *Key, *Typed, *Stored;
+    } cases[] = {
+        {L"choice", L"Two", L"2"},       {L"choice", L"1 - One", L"1"}, {L"choice", L"2", L"2"},
+        {L"choice", L"Three", L"Three"}, {L"choice", L"two", L"two"},   {L"yes", L"True", L"-1"},
+        {L"yes", L"False", L"0"},
+    };
+    for (const auto& [key, typed, stored] : cases) {
+        Select(key);
+        Retype(std::wstring(typed) + L'\r');
+        EXPECT_EQ(Value(key), stored) << typed;
+    }
 }
 
 TEST_F(TextEditingTest, ColorTextIsReadInTheRowsFormat) {

@@ -31,10 +31,28 @@ protected:
     Wheel& wheel = form->Add<Wheel>(L"Wheel1");
 };
 
-TEST_F(WheelTest, RoundsToNotchesAndCarriesWhatIsTooShort) {
-    EXPECT_EQ(Turn({120, -240, 90, 180}), (Actions{1, -2, 1, 2}));
-    EXPECT_EQ(Turn({30, 30, 30, 30}), (Actions{0, 0, 1, 0}));
-    EXPECT_EQ(Turn({30, -120}), (Actions{0, -1}));
+TEST_F(WheelTest, RoundsToNotchesAndCarriesWhatIsLeftOver) {
+    const struct {
+        std::initializer_list<int> Distances;
+        Actions Notches;
+    } cases[] = {
+        {{120}, {1}},
+        {{-240}, {-2}},
+        {{90}, {1}},
+        {{60}, {0}},
+        {{180}, {2}},
+        {{-60}, {0}},
+        {{30, 30, 30, 30, 30, 30, 30, 30}, {0, 0, 1, 0, 0, 0, 1, 0}},
+        {{40, 40, 40, 40, 40, 40}, {0, 1, 0, 0, 1, 0}},
+        {{90, 180, 90}, {1, 1, 1}},
+        {{30, -120}, {0, -1}},
+        {{90, -60}, {1, 0}},
+    };
+    for (const auto& [distances, notches] : cases) {
+        wheel.DisableWheel();
+        wheel.EnableWheel();
+        EXPECT_EQ(Turn(distances), notches) << distances.begin()[0] << " first";
+    }
 }
 
 TEST_F(WheelTest, HearsTheRealWheelAndPassesKeysAndPosition) {

@@ -27,6 +27,10 @@ void TextBox::ReplaceSelection(const std::wstring& text) {
     Send(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void TextBox::SelectAll() { Send(EM_SETSEL, 0, -1); }
+
+void TextBox::SelectAllSoon() const { PostMessageW(hwnd(), EM_SETSEL, 0, -1); }
+
 void TextBox::SetLocked(bool locked) {
     if (std::exchange(m_Locked, locked) != locked) Send(EM_SETREADONLY, locked);
 }

@@ -14,6 +14,9 @@ public:
     std::wstring Text() const;
     void SetText(const std::wstring& text);
     void ReplaceSelection(const std::wstring& text);
+    void SelectAll();
+    // Once the message being handled is done with, as a key that the box still has to take would undo it.
+    void SelectAllSoon() const;
     void SetLocked(bool locked);
     bool Locked() const { return m_Locked; }
 

@@ -41,10 +41,12 @@ void GridInput::MouseDown(MouseEvent mouse) {
 }
 
 void GridInput::PressAlphabetical(const MouseEvent& mouse) {
+    // Only a row of the last paint: one below it may lie under the list's bottom line.
     const double shown = std::floor((mouse.Y - 1.0) / m_View.CurrentLayout().ItemHeight());
-    if (!Within(shown, 0, Narrow<long>(m_View.AllRows().Count()))) return;
-    const Row row = m_View.AllRows().At(static_cast<size_t>(shown) + m_View.TopRow());
-    if (row && row.Enabled()) SelectByMouse(row);
+    const auto painted = m_View.PaintedRows();
+    if (!Within(shown, 0, Narrow<long>(painted.size()) - 1)) return;
+    const Row row = painted[static_cast<size_t>(shown)].Item;
+    if (row.IsListed() && row.Enabled()) SelectByMouse(row);
 }
 
 void GridInput::PressCategorized(const MouseEvent& mouse) {
@@ -66,6 +68,7 @@ void GridInput::SelectByMouse(const Row& row) {
     if (cancelled) return;
     m_Editor.Select(row);
     m_View.Draw();
+    if (row.Property) m_Editor.PressedToSelect();
 }
 
 void GridInput::MouseMove(MouseEvent mouse) {

@@ -18,7 +18,7 @@ ValueEditor::ValueEditor(Container& container, const Settings& settings, GridVie
     box.KeyDown = [this](KeyEvent& key) { TextKeyDown(key); };
     box.KeyPress = [this](short& keyAscii) { TextKeyPress(keyAscii); };
     box.KeyUp = [this](KeyEvent& key) { m_Events.KeyUp(key); };
-    box.MouseDown = [this](MouseEvent mouse) { RelayMouse(&GridEvents::MouseDown, mouse); };
+    box.MouseDown = [this](MouseEvent mouse) { TextMouseDown(mouse); };
     box.MouseMove = [this](MouseEvent mouse) { RelayMouse(&GridEvents::MouseMove, mouse); };
     box.MouseUp = [this](MouseEvent mouse) { RelayMouse(&GridEvents::MouseUp, mouse); };
     box.DblClick = [this] { OpenEditor(); };
@@ -96,11 +96,26 @@ std::optional<Variant> ValueEditor::TypedValue(const Property& property) const {
     if (m_Editors.TextIsUnchanged())
         return property.Value.IsObject() ? property.Value : Variant(property.Value.ToText());
     const std::wstring text = m_Editors.txtEdit.Text();
+    if (property.Action == cActionBoolean || property.Action == cActionEnum)
+        return ChoiceNamed(property, text);
     if (property.Action != cActionColor) return text;
     const std::optional<long> color =
         ColorFromText(text, ParseColorOptions(property.ExtendedText(cExColor)).Mode);
     if (!color) return std::nullopt;
     return std::to_wstring(*color);
+}
+
+// An entry can be typed by its caption or as its cell shows it; a value is taken as it is.
+Variant ValueEditor::ChoiceNamed(const Property& property, const std::wstring& text) const {
+    const ChoiceList choices(property.ExtendedText(cExEnumList));
+    if (choices.Find(text)) return text;
+    for (int index = 0; index < choices.Count(); ++index) {
+        const std::wstring& value = choices.Value(index);
+        if (text == choices.Text(index) ||
+            text == DescribeValue(property, value, m_Settings.ShowValueBeforeEnumeration).Text)
+            return value;
+    }
+    return text;
 }
 
 void ValueEditor::EndTyping() {
@@ -109,10 +124,12 @@ void ValueEditor::EndTyping() {
     m_Editors.HideText();
 }
 
+// The key that starts typing replaces the old text, as in any field that takes the focus from the keyboard.
 bool ValueEditor::StartTyping() {
     if (!EditedProperty() || m_Editors.txtEdit.HasFocus()) return false;
     m_Editors.txtEdit.SetVisible(true);
     m_Editors.txtEdit.TakeFocus();
+    m_Editors.txtEdit.SelectAll();
     return true;
 }
 
@@ -142,6 +159,19 @@ void ValueEditor::RelayMouse(void (GridEvents::*raise)(MouseEvent&), MouseEvent 
     mouse.X += static_cast<float>(m_Editors.txtEdit.Left());
     mouse.Y += static_cast<float>(m_Editors.txtEdit.Top());
     (m_Events.*raise)(mouse);
+}
+
+// The box that the first press of a double click put under the pointer takes the second one.
+void ValueEditor::TextMouseDown(const MouseEvent& mouse) {
+    const std::optional<SelectingPress> first = std::exchange(m_SelectingPress, std::nullopt);
+    const MessageStamp second = MessageStamp::OfCurrent();
+    RelayMouse(&GridEvents::MouseDown, mouse);
+    if (!first || mouse.Button != kLeftButton || first->Selected != EditedProperty()) return;
+    if (second.IsDoubleClickWith(first->Stamp)) OpenEditor();
+}
+
+void ValueEditor::PressedToSelect() {
+    m_SelectingPress = SelectingPress{m_View.Selected().Property, m_View.LeftPress()};
 }
 
 void ValueEditor::Choose(int index) {

@@ -27,6 +27,8 @@ public:
 
     // Opens the editor of the selected property's kind.
     void OpenEditor();
+    // The mouse press being handled has selected a property, and put the text box where the next one falls.
+    void PressedToSelect();
     // Commits typed text and hides the text box.
     void EndTyping();
     // Shows and focuses the text box; false when it had the focus already or is not on the selected row.
@@ -39,10 +41,12 @@ private:
     void Commit(const ComPtr<Property>& property, const Variant& value);
     void SetNewValue();
     std::optional<Variant> TypedValue(const Property& property) const;
+    Variant ChoiceNamed(const Property& property, const std::wstring& text) const;
 
     void TextKeyDown(KeyEvent& key);
     void TextKeyPress(short& keyAscii);
     void RelayMouse(void (GridEvents::*raise)(MouseEvent&), MouseEvent mouse);
+    void TextMouseDown(const MouseEvent& mouse);
     void Choose(int index);
     void DropDown();
 
@@ -61,6 +65,12 @@ private:
     DatePicker m_DatePicker;
     LateBound m_CommonDialog;
     LateBound m_ScriptControl;
+
+    struct SelectingPress {
+        ComPtr<Property> Selected;
+        MessageStamp Stamp;
+    };
+    std::optional<SelectingPress> m_SelectingPress;
 };
 
 }  // namespace tolvan

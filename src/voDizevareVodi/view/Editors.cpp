@@ -58,7 +58,7 @@ vnButton* Editors::ButtonFor(cPropertyAction action) {
     }
 }
 
-void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration) {
+void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration, bool keepTypedText) {
     const Property& property = *site.Item.Get();
     const auto [left, top, right, bottom] = site.Bounds;
     vnButton* const button = ButtonFor(property.Action);
@@ -72,12 +72,19 @@ void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration) {
                       choice ? CurrentChoice(property, m_Choices) : 0);
     if (choice) cboCombo.PlaceAbove(left - 2, bottom, right - left + 2);
 
-    m_Subject = site.Item;
+    const bool typed = m_Typed;
+    const bool keep = keepTypedText && typed && site.Item == m_Subject && txtEdit.Visible();
+    const ComPtr<Property> former = std::exchange(m_Subject, site.Item);
     m_Substitute = site.Cell.Substitute;
     txtEdit.SetLocked(m_Substitute || IsLocked(property));
-    txtEdit.SetText(site.Cell.Text);
-    m_PlacedText = txtEdit.Text();
-    m_Typed = false;
+    if (!keep) {
+        txtEdit.SetText(site.Cell.Text);
+        m_PlacedText = txtEdit.Text();
+        m_Typed = false;
+    }
+    // The next key replaces what the box now shows, as the key that starts typing does: on a row that the
+    // arrows have moved to, and after typed text was committed or refused.
+    if (txtEdit.HasFocus() && (site.Item != former || (typed && !keep))) txtEdit.SelectAllSoon();
     txtEdit.Move(left, top, textRight - left, bottom - top);
     txtEdit.SetVisible(true);
 

@@ -18,8 +18,9 @@ public:
     void SetColors(Color fore, Color back);
     void SetColorStyle(short style);
 
-    // Puts them over the cell and fills them anew; text that was typed is dropped.
-    void Place(const EditorSite& site, bool showValueBeforeEnumeration);
+    // Puts them over the cell and fills them anew; text that was typed is dropped unless `keepTypedText`
+    // and the cell is the one it was typed into.
+    void Place(const EditorSite& site, bool showValueBeforeEnumeration, bool keepTypedText = false);
     void Remove();
 
     // The property that they were placed for, if any. What the user enters is meant for no other.

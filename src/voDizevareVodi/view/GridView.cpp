@@ -35,6 +35,12 @@ GridView::GridView(Object* life, Container& container, const Settings& settings,
     };
 }
 
+// Taking the focus on a press can let other messages in, and those would give their own time.
+std::optional<LRESULT> GridView::OnMessage(UINT message, WPARAM, LPARAM) {
+    if (message == WM_LBUTTONDOWN) m_LeftPress = MessageStamp::OfCurrent();
+    return std::nullopt;
+}
+
 Ambient GridView::ChildAmbient() const {
     return {m_Container.CurrentAmbient().UserMode, m_Settings.Font, m_Settings.BackColor};
 }
@@ -150,8 +156,8 @@ ListContent GridView::Content() {
                         m_Selected,
                         m_HotGlyph,
                         m_VS.Visible() ? m_VS.Width() : 0};
-    // The last of them may be cut off.
-    const int room = std::max(m_Layout.ListBottom - 1, 0) / m_Layout.ItemHeight() + 1;
+    // The last of them may be cut off, but not down to the list's bottom line alone.
+    const int room = m_Layout.VisibleProperties() + 2;
     for (int shown = 0; shown < room; ++shown) {
         Row row = m_Rows.At(static_cast<size_t>(m_VS.Value()) + shown);
         if (!row) break;
@@ -172,7 +178,7 @@ void GridView::PaintList(PaintFailures& failures) {
     bool placed = false;
     failures.Guard(L"DrawItem", [&] {
         if (!painted.Editor) return;
-        m_Editors.Place(*painted.Editor, m_Settings.ShowValueBeforeEnumeration);
+        m_Editors.Place(*painted.Editor, m_Settings.ShowValueBeforeEnumeration, m_KeepTypedText);
         placed = true;
     });
     if (!placed) m_Editors.Remove();
@@ -187,6 +193,8 @@ void GridView::SetHotGlyph(const Row& header) {
     if (header == m_HotGlyph) return;
     m_HotGlyph = header;
     header ? m_MouseIn.Start(1) : m_MouseIn.Stop();
+    // Nobody asked for this paint, so it must not take away what the user is typing.
+    const ScopedValue keep(m_KeepTypedText, true);
     Draw();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ole/Container.h"
+#include "platform/ui/MessageStamp.h"
 #include "platform/ui/Timer.h"
 #include "tabstrip/ctlTabStrip.h"
 #include "voDizevareVodi/view/BorderLine.h"
@@ -54,6 +55,8 @@ public:
     // Lights the Office glyph of this header, or of none, until the pointer leaves.
     void SetHotGlyph(const Row& header);
     Editors& InPlace() { return m_Editors; }
+    // Of the last press of the left button, taken before anything handled it.
+    const MessageStamp& LeftPress() const { return m_LeftPress; }
 
     Event<MouseEvent> MouseDown;
     Event<MouseEvent> MouseMove;
@@ -68,6 +71,7 @@ public:
 
 private:
     Ambient ChildAmbient() const override;
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override;
     void OnResize() override { Arrange(); }
     void OnMouseDown(MouseEvent mouse) override { MouseDown(mouse); }
     void OnMouseMove(MouseEvent mouse) override { MouseMove(mouse); }
@@ -91,10 +95,12 @@ private:
     Layout m_Layout;
     Row m_Selected;
     Row m_HotGlyph;
+    MessageStamp m_LeftPress{};
     std::vector<PaintedRow> m_Painted;
     bool m_bLoaded = false;
     bool m_Painting = false;
     bool m_Reporting = false;
+    bool m_KeepTypedText = false;
 
     // From front to back.
     BorderLine m_BottomBorder;

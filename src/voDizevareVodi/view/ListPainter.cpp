@@ -120,15 +120,13 @@ void ListPainter::DrawValue(const Row& row, ValueCell cell, int y) {
     }
     ++rect.left;
 
-    if (IsSelected(row)) {
-        // The editors cover this text, but a press that selects nothing hides the text box without a paint.
-        const RECT covered{rect.left, y, rect.right - m_Content.ScrollBarWidth, y + m_Layout.LineHeight};
-        m_Surface.Text(cell.Text, covered, DT_SINGLELINE | DT_NOPREFIX, m_Settings.ForeColor);
-        m_Painted.Editor = {row.Property, std::move(cell), covered};
-    } else {
-        m_Surface.Text(cell.Text, rect, LineFormat(m_Settings.ColumnAlignment2) | DT_NOPREFIX,
-                       m_Settings.ForeColor);
-    }
+    // The editors cover the selected cell's text, but a press that selects nothing hides the text box
+    // without a paint.
+    const bool selected = IsSelected(row);
+    const RECT covered{rect.left, y, rect.right - m_Content.ScrollBarWidth, y + m_Layout.LineHeight};
+    m_Surface.Text(cell.Text, selected ? covered : rect,
+                   LineFormat(m_Settings.ColumnAlignment2) | DT_NOPREFIX, m_Settings.ForeColor);
+    if (selected) m_Painted.Editor = {row.Property, std::move(cell), covered};
 }
 
 // `y` is the row's last line of pixels.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include <cstdlib>
+
+namespace tolvan {
+
+// When and where on the screen the message being handled was sent by the input.
+struct MessageStamp {
+    LONG Time;
+    POINT Where;
+
+    static MessageStamp OfCurrent() {
+        const DWORD position = GetMessagePos();
+        return {GetMessageTime(), {GET_X_LPARAM(position), GET_Y_LPARAM(position)}};
+    }
+
+    // Whether the system would take this press and the first one for a double click, had they gone to one
+    // window.
+    bool IsDoubleClickWith(const MessageStamp& first) const {
+        return std::abs(Where.x - first.Where.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+               std::abs(Where.y - first.Where.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 &&
+               static_cast<UINT>(Time - first.Time) <= GetDoubleClickTime();
+    }
+};
+
+}  // namespace tolvan
