@@ -1,7 +1,9 @@
+#include <cstring>
 #include <random>
 
 #include "model/ItemsFixture.h"
 #include "platform/com/DynamicObject.h"
+#include "support/Library.h"
 #include "support/TempFolder.h"
 #include "voDizevareVodi/files/ItemFiles.h"
 
@@ -35,6 +37,12 @@ std::string LegacyRecord(const std::string& name, char type) {
 
 const std::string kLegacyFile = Int(2) + LegacyRecord("Line Width", 2) + LegacyRecord("Other", 9);
 
+std::string PlainProperty(const std::string& key, const std::string& category) {
+    std::string record = Text(key) + Text("") + Text(key) + Text("") + Text("") + Text("") + Text(category);
+    for (int field = 0; field < 8; ++field) record += Text("");  // The format and the extended parameters.
+    return record + kNo + kYes + kYes;
+}
+
 class DataFileTest : public ItemsFixture {
 protected:
     Items& All() const { return *items.Get(); }
@@ -42,9 +50,10 @@ protected:
         SaveDataFile(All(), folder.Path(L"saved"), valuesOnly);
         return folder.Read(L"saved");
     }
-    long Refusal(std::string_view bytes) const {
-        return Attempt([&] { LoadDataFile(All(), bytes, false); }).value_or(Failure(0, {})).Number;
+    Failure Refused(std::string_view bytes, bool valuesOnly = false) const {
+        return Attempt([&] { LoadDataFile(All(), bytes, valuesOnly); }).value_or(Failure(0, {}));
     }
+    long Refusal(std::string_view bytes) const { return Refused(bytes).Number; }
 
     TempFolder folder;
 };
@@ -93,6 +102,9 @@ TEST_F(DataFileTest, ABadFileIsRefusedWhole) {
     EXPECT_EQ(Refusal(kHeader + kYes + Int(0) + "\xFF\xFF\xFF\x7F"), 62);
     EXPECT_EQ(Refusal(kHeader + kYes + Int(0) + Int(2) + twice), 457);
     EXPECT_EQ(Refusal(Int(2) + LegacyRecord("a b", 0) + LegacyRecord("ab", 0)), 457);
+    for (const std::string& longer :
+         {kFullFile + '\0', kValuesFile + "\1\0\0\0", kLegacyFile + 'x', Int(0) + Int(0)})
+        EXPECT_EQ(Refusal(longer), 321);
     for (const std::string& good : {kFullFile, kValuesFile, kLegacyFile}) {
         for (size_t size = 0; size < good.size(); ++size)
             EXPECT_EQ(Refusal(good.substr(0, size)), 62) << size;
@@ -103,22 +115,103 @@ TEST_F(DataFileTest, ABadFileIsRefusedWhole) {
     EXPECT_EQ(Lists(), L"old / old /");
 }
 
+TEST_F(DataFileTest, AnEmptyLegacyFileIsFourZeros) {
+    AddProperty(L"old");
+    ASSERT_TRUE(ReadDataFile(All(), folder.Write(L"empty", Int(0)), false));
+    EXPECT_EQ(Lists(), L"/ /");
+}
+
+TEST_F(DataFileTest, RefusesAKeyThatNoSaveWouldTakeAgain) {
+    const Scripted property = AddProperty(L"a|b");
+    ASSERT_TRUE(ReadDataFile(All(), folder.Write(L"loose", Saved(false)), false));
+    EXPECT_EQ(Lists(), L"a|b / a|b /");
+
+    const std::string inCategory = kHeader + kNo + Int(1) + Text("c") + Text("") + kNo + kYes + Text("a|b|") +
+                                   Int(1) + PlainProperty("a|b", "C");
+    const Failure read = Refused(inCategory);
+    EXPECT_EQ(read.Number, 5);
+    EXPECT_EQ(read.Description, L"The file cannot hold a text of \"a|b\"");
+    EXPECT_EQ(Refused(inCategory, true).Number, 0);
+
+    // Saving it from the grid fails alike, whether the key joined the category or only names it.
+    categories.Do(L"Add", L"c");
+    items->PropertyCollection().Find(L"a|b")->Category = Variant(L"c");
+    for (const bool joined : {false, true}) {
+        if (joined) property.Put(L"Category", L"c");
+        const Failure saved =
+            Attempt([&] { SaveDataFile(All(), folder.Path(L"saved"), false); }).value_or(Failure(0, {}));
+        EXPECT_EQ(saved.Number, read.Number);
+        EXPECT_EQ(saved.Description, read.Description);
+    }
+    EXPECT_EQ(Refused(Int(1) + LegacyRecord("a|b", 0)).Description,
+              L"The file cannot hold a text of \"key_a|b\"");
+}
+
+// Overwrites, inserts and deletes bytes, cuts the file short, or sets four bytes to a count or a length.
+std::string Mutated(std::string bytes, std::mt19937& random) {
+    for (size_t changes = 1 + random() % 3; changes > 0 && !bytes.empty(); --changes) {
+        const size_t at = random() % bytes.size();
+        const auto left = static_cast<std::int32_t>(bytes.size() - at);
+        const std::int32_t numbers[] = {0, 1, 2, -1, left - 4, left - 3, INT32_MAX};
+        std::string number(4, '\0');
+        std::memcpy(number.data(), &numbers[random() % std::size(numbers)], 4);
+        switch (random() % 5) {
+            case 0: bytes[at] = static_cast<char>(random()); break;
+            case 1: bytes.insert(at, 1, static_cast<char>(random())); break;
+            case 2: bytes.erase(at, 1); break;
+            case 3: bytes.resize(at); break;
+            default: bytes.replace(at, 4, number);
+        }
+    }
+    return bytes;
+}
+
+const std::string kGoodFiles[] = {kFullFile, kValuesFile, kLegacyFile};
+
+// What is read can be saved again.
 TEST_F(DataFileTest, NoMutationCrashesAndNoRefusedOneChangesTheItems) {
     std::mt19937 random(1);
     int refused = 0;
     for (int round = 0; round < 100'000; ++round) {
-        std::string bytes = round % 2 == 0 ? kFullFile : kLegacyFile;
-        for (size_t changes = 1 + random() % 3; changes > 0; --changes)
-            bytes[random() % bytes.size()] = static_cast<char>(random());
+        const std::string bytes = Mutated(kGoodFiles[round % 3], random);
         const auto revision = items->Revision();
-        if (Refusal(bytes) != 0) {
+        if (Refused(bytes, random() % 2 == 0).Number != 0) {
             ++refused;
             ASSERT_EQ(items->Revision(), revision) << round;
+        } else {
+            ASSERT_EQ(Attempt([&] { SaveDataFile(All(), folder.Path(L"saved"), false); }), std::nullopt)
+                << round;
         }
         TakeEvents();
     }
     EXPECT_GT(refused, 10'000);
     EXPECT_LT(refused, 99'000);
+}
+
+TEST(DataFileInTheControl, NoMutationCrashesAndNoRefusedOneChangesTheGrid) {
+    const TempFolder folder;
+    const std::wstring good = folder.Write(L"good", kFullFile);
+    const std::wstring path = folder.Path(L"mutated");
+    const Scripted grid = CreateGrid();
+    std::mt19937 random(2);
+    int refused = 0;
+    bool changed = true;
+    for (int round = 0; round < 3'000; ++round) {
+        if (changed) {
+            ASSERT_TRUE(grid.Flag(L"PropertiesRead", good));
+        }
+        folder.Write(L"mutated", Mutated(kGoodFiles[round % 3], random));
+        changed = grid.Flag(L"PropertiesRead", path, random() % 2 == 0);
+        if (changed) {
+            ASSERT_TRUE(grid.Flag(L"PropertiesSave", folder.Path(L"saved"))) << round;
+            continue;
+        }
+        ++refused;
+        ASSERT_EQ(TakeReports().size(), 1U) << round;
+        ASSERT_TRUE(grid.Flag(L"PropertiesSave", folder.Path(L"kept")));
+        ASSERT_EQ(folder.Read(L"kept"), kFullFile) << round;
+    }
+    EXPECT_GT(refused, 300);
 }
 
 TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {

@@ -1,4 +1,7 @@
+#include <array>
 #include <random>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "model/Ini.h"
 #include "model/ItemsFixture.h"
@@ -68,11 +71,10 @@ TEST_F(IniFileTest, ImportsHandWrittenFilesAsTheSystemReadsThem) {
     EXPECT_EQ(Lists(), L"a d / a d /");
     EXPECT_EQ(ValueOf(L"a") + ValueOf(L"d"), L"loose5");
 
-    for (const std::string& marked : {std::string("\xFF\xFE"
-                                                  "d\0=\0\x2D\x4E",
-                                                  8),
-                                      std::string("\xEF\xBB\xBF"
-                                                  "d=\xE4\xB8\xAD")}) {
+    using namespace std::string_literals;
+    for (const std::string& marked :
+         {"\xFF\xFE[\0s\0]\0\n\0d\0=\0\x2D\x4E"s, "\xFE\xFF\0[\0s\0]\0\n\0d\0=\x4E\x2D"s,
+          "\xEF\xBB\xBF[s]\nd=\xE4\xB8\xAD"s}) {
         properties.Do(L"Clear");
         ImportIni(All(), folder.Write(L"marked.ini", marked));
         EXPECT_EQ(ValueOf(L"d"), L"\u4E2D");
@@ -94,23 +96,93 @@ TEST(IniCodec, RefusesWhatWouldReadBackAsSomethingElse) {
             << std::wstring(entry.Section) << std::wstring(entry.Key);
 }
 
-TEST(IniCodec, TakesAnyBytesAndReadsBackWhateverItWrites) {
-    std::mt19937 random(1);
-    const std::string alphabet = "[]=;\"' \t\r\nab\xFF\xFE";
-    int written = 0;
-    for (int round = 0; round < 100'000; ++round) {
-        std::string bytes = "; note\r\n[s]\r\nk = 'v'\r\n";
-        for (size_t changes = 1 + random() % 6; changes > 0; --changes)
-            bytes[random() % bytes.size()] = alphabet[random() % alphabet.size()];
-        bytes.resize(bytes.size() - random() % 4);
-        const std::wstring text = IniText(bytes);
-        for (const IniEntry& entry : ParseIni(text)) {
-            if (Attempt([&] { bytes = Encoded(entry); })) continue;
-            ++written;
-            ASSERT_EQ(ParseIni(IniText(bytes)), std::vector{entry}) << bytes;
+using Found = std::vector<std::array<std::wstring, 3>>;
+
+Found Owned(const std::vector<IniEntry>& entries) {
+    Found found;
+    for (const auto& [section, key, value] : entries)
+        found.push_back({std::wstring(section), std::wstring(key), std::wstring(value)});
+    return found;
+}
+
+// What an import through the system's functions ends with: its sections in their order, the unnamed one
+// last, each visited once, and every key with the value of the section that was visited last.
+Found ReadBySystem(const std::wstring& path) {
+    Found found;
+    std::unordered_set<std::wstring, IgnoringCase, IgnoringCase> visited;
+    std::unordered_map<std::wstring, std::wstring, IgnoringCase, IgnoringCase> values;
+    // Splitting the list at its NULs leaves the unnamed section last.
+    for (const std::wstring& section : Split(IniRead(path, nullptr, nullptr, L"", 32767), L'\0')) {
+        const bool first = visited.insert(section).second;
+        for (const std::wstring& key : Split(IniRead(path, section.c_str(), nullptr, L"", 32767), L'\0')) {
+            if (key.empty()) continue;
+            values[key] = IniRead(path, section.c_str(), key.c_str(), L"", 32767);
+            if (first) found.push_back({{section, key}});
         }
     }
-    EXPECT_GT(written, 10'000);
+    for (auto& entry : found) entry[2] = values[entry[1]];
+    return found;
+}
+
+TEST_F(IniFileTest, ReadsDamagedFilesAsTheSystemDoesAndWritesWhatTheSystemReadsBack) {
+    int encoded = 0;
+    const auto check = [&](const std::string& bytes) {
+        // The system takes the other half of an odd byte after a UTF-16 mark from beyond its buffer.
+        std::string even = bytes;
+        if (bytes.size() % 2 != 0 && bytes.starts_with("\xFF\xFE")) even += '\0';
+        if (bytes.size() % 2 != 0 && bytes.starts_with("\xFE\xFF")) even.insert(even.size() - 1, 1, '\0');
+        const std::wstring text = IniText(bytes);
+        const std::vector<IniEntry> entries = ParseIni(text);
+        ASSERT_EQ(Owned(entries), ReadBySystem(folder.Write(L"a.ini", even)))
+            << testing::PrintToString(bytes);
+        for (const IniEntry& entry : entries) {
+            std::string written;
+            if (Attempt([&] { written = Encoded(entry); })) continue;
+            ++encoded;
+            const std::wstring path = folder.Write(L"b.ini", written);
+            const std::wstring section(entry.Section), key(entry.Key);
+            ASSERT_EQ(IniRead(path, section.c_str(), nullptr, L"", 32767), key + L'\0') << written;
+            ASSERT_EQ(IniRead(path, section.c_str(), key.c_str(), L"", 32767), entry.Value) << written;
+        }
+    };
+
+    using namespace std::string_literals;
+    // A repeated header visits the first section again, keys under "[]" are never read, a NUL ends a name or
+    // a value but not its line, a bare CR ends a line, and an odd byte after a UTF-16 mark is a character.
+    for (const std::string& bytes :
+         {"[a]\r\nk=1\r\n[b]\r\nk=2\r\n[A]\r\nm=3\r\n"s, "k=0\r\n[]\r\nk=1\r\n[b]\r\nj=2\r\n"s,
+          "[a]\r\nk=1\0z=2\r\n[b\0x]\r\nj=3\r\n"s, "[a]\r\nk=1\rm=2\r\n"s, "\xFF\xFE[\0a\0]\0\n\0k\0=\0\x31"s,
+          "\xFE\xFF\0[\0a\0]\0\n\0k\0=\x31"s}) {
+        check(bytes);
+        if (HasFatalFailure()) return;
+    }
+
+    std::mt19937 random(1);
+    const std::string alphabet(
+        "[]=;\"' \t\r\n\0\x1A\xA0"
+        "ab\xFF\xFE",
+        17);
+    const std::string marks[] = {"", "", "", "\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"};
+    for (int round = 0; round < 10'000 && !HasFatalFailure(); ++round) {
+        std::string bytes = "; note\r\nk=u\r\n[s]\r\nk = 'v'\r\n[t]\r\nk=w\r\n[S]\r\nj=x\r\n[]\r\ni=y\r\n";
+        for (size_t changes = 1 + random() % 6; changes > 0; --changes) {
+            const size_t at = random() % bytes.size();
+            const char byte = alphabet[random() % alphabet.size()];
+            switch (random() % 3) {
+                case 0: bytes[at] = byte; break;
+                case 1: bytes.insert(at, 1, byte); break;
+                default: bytes.erase(at, 1);
+            }
+        }
+        const std::string& mark = marks[random() % std::size(marks)];
+        if (mark.size() == 2) {
+            std::string wide;
+            for (char byte : bytes) wide += mark[0] == '\xFF' ? std::string{byte, 0} : std::string{0, byte};
+            bytes = wide.substr(0, wide.size() - random() % 2);
+        }
+        check(mark + bytes);
+    }
+    EXPECT_GT(encoded, 2'000);
 }
 
 }  // namespace

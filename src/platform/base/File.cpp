@@ -46,6 +46,28 @@ std::pair<std::wstring, OwnedFile> CreateBeside(const std::wstring& path) {
     }
 }
 
+// The system's replace operation keeps what the old file had. Wine's keeps not even its attributes, so the
+// draft takes them first.
+void MoveIn(const std::wstring& draft, const std::wstring& target) {
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (!MoveFileExW(draft.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) throw LastFailure();
+        return;
+    }
+    // Wine's replace operation leaves a file of its own behind when the old one is in use.
+    if (!Open(target, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING))
+        throw LastFailure();
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    SetFileAttributesW(draft.c_str(), attributes & kKept);
+    if (ReplaceFileW(target.c_str(), draft.c_str(), nullptr, REPLACEFILE_WRITE_THROUGH, nullptr, nullptr))
+        return;
+    // The old file has gone already, so the draft must come in all the same.
+    if (GetLastError() != ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+        !MoveFileExW(draft.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+        throw LastFailure();
+}
+
 }  // namespace
 
 std::wstring FullPath(const std::wstring& path) {
@@ -75,7 +97,8 @@ std::string ReadWholeFile(const std::wstring& path) {
 
 void WriteWholeFile(const std::wstring& path, std::string_view bytes) {
     const std::wstring target = FullPath(path);
-    if (IsReadOnly(target)) throw Failure(kPathAccessError);  // Wine's MoveFileEx would replace it.
+    if (IsReadOnly(target)) throw Failure(kPathAccessError);
+    const bool existed = PathExists(target);
     const auto size = Narrow<DWORD>(bytes.size());
     std::wstring draft;
     OwnedFile file;
@@ -86,12 +109,12 @@ void WriteWholeFile(const std::wstring& path, std::string_view bytes) {
             throw LastFailure();
         if (written != size) throw Failure(kDiskFull);
         file.reset();
-        if (!MoveFileExW(draft.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            throw LastFailure();
+        MoveIn(draft, target);
     });
     if (!failure) return;
     file.reset();
-    DeleteFileW(draft.c_str());
+    // Unless the old file is gone, and the draft is all there is.
+    if (!existed || PathExists(target)) DeleteFileW(draft.c_str());
     throw Failure(*failure);
 }
 

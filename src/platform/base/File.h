@@ -10,7 +10,8 @@ std::wstring FullPath(const std::wstring& path);
 bool PathExists(const std::wstring& path);
 
 std::string ReadWholeFile(const std::wstring& path);
-// Writes beside the file, flushes and then replaces it. A failure leaves the old file and no stray one.
+// Writes beside the file, flushes and then replaces it; the file keeps its attributes. Fails for a read-only
+// file. A failure leaves the old file and no stray one.
 void WriteWholeFile(const std::wstring& path, std::string_view bytes);
 
 }  // namespace tolvan

@@ -36,6 +36,10 @@ void ByteReader::Field(bool& flag) {
 
 void ByteReader::Field(std::wstring& text) { text = FromAnsi(Take(Count())); }
 
+void ByteReader::RequireEnd() const {
+    if (!m_Rest.empty()) throw Failure(kInvalidFileFormat);
+}
+
 size_t ByteReader::Count() {
     std::int32_t count = 0;
     Field(count);

@@ -44,6 +44,8 @@ public:
     void Field(bool& flag);
     void Field(std::wstring& text);
     size_t Count();
+    // Fails for bytes left over.
+    void RequireEnd() const;
 
 private:
     std::string_view Take(size_t size);

@@ -34,8 +34,13 @@ void DataFileWriter::Write(const CategoryRecord& record) {
 
 void DataFileWriter::BeginProperties(size_t count) { m_Writer.Field(Narrow<std::int32_t>(count)); }
 
+void RequireMemberKey(std::wstring_view key) {
+    if (key.find(L'|') != key.npos) RefuseText(key);
+}
+
 void DataFileWriter::Write(const PropertyRecord& record) {
     m_PropertyKeys.RequireNew(record.Key);
+    if (m_CategoryKeys.Holds(record.Category)) RequireMemberKey(record.Key);
     m_Writer.SetOwner(record.Key);
     PropertyFields(m_Writer, record, m_ValuesOnly);
 }
@@ -65,8 +70,10 @@ void DecodeDataFile(std::string_view bytes, bool valuesOnly, const DataFileRecei
     for (size_t left = reader.Count(); left > 0; --left) {
         PropertyFields(reader, property, holdsValuesOnly);
         propertyKeys.RequireNew(property.Key);
+        if (full && categoryKeys.Holds(property.Category)) RequireMemberKey(property.Key);
         receiver.TakeProperty(property, full);
     }
+    reader.RequireEnd();
 }
 
 std::deque<LegacyRecord> DecodeLegacyFile(std::string_view bytes) {
@@ -77,6 +84,7 @@ std::deque<LegacyRecord> DecodeLegacyFile(std::string_view bytes) {
         Fields(reader, r.Name, r.Category, r.Type, r.Default, r.Description, r.Enabled, r.Choices, r.Tag,
                r.Value);
     }
+    reader.RequireEnd();
     return records;
 }
 

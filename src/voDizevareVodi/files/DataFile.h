@@ -28,8 +28,12 @@ struct PropertyRecord {
     bool AllowEdit = false;
 };
 
-// Takes the records one by one. Fails for a text that the file cannot hold, and for a key that comes twice,
-// since such a file would never be read again.
+// A member list ends each key with "|", so a key that holds one cannot be told from two.
+void RequireMemberKey(std::wstring_view key);
+
+// Takes the records one by one. Fails for a text that the file cannot hold, for a key that comes twice, and
+// for a property whose key holds "|" in one of the file's categories, since such a file would never be read
+// again.
 class DataFileWriter {
 public:
     DataFileWriter(bool valuesOnly, size_t categoryCount);
@@ -52,7 +56,8 @@ struct DataFileReceiver {
 
 bool IsDataFile(std::string_view bytes);
 // Hands the records over one by one; with `valuesOnly` it takes a full file for one of values only. Fails for
-// a truncated file, an impossible length or count, a key that comes twice and an unknown version.
+// a truncated file, bytes left over, an impossible length or count, an unknown version, and for what the
+// writer refuses.
 void DecodeDataFile(std::string_view bytes, bool valuesOnly, const DataFileReceiver& receiver);
 
 // A property of the older format, which is read but never written.

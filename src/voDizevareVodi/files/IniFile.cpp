@@ -1,8 +1,7 @@
 #include "voDizevareVodi/files/IniFile.h"
 
 #include <algorithm>
-#include <cstring>
-#include <optional>
+#include <unordered_map>
 
 #include "voDizevareVodi/files/Bytes.h"
 
@@ -10,9 +9,14 @@ namespace tolvan {
 namespace {
 
 constexpr std::wstring_view kSpaces = L" \t\v\f\x1A";
-constexpr std::wstring_view kLineEnds(L"\r\n\0", 3);
+constexpr std::wstring_view kLineEnds = L"\r\n";
+constexpr std::wstring_view kBlanks = L" \t\v\f\x1A\r\n";
+// What ends a line, or the text that the profile functions hand out.
+constexpr std::wstring_view kEnds(L"\r\n\0", 3);
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kMarks[] = {kUtf16Mark, kUtf16BigMark, kUtf8Mark};
 
 // The standard's member of that name makes a library call for every character.
 size_t FindFirstOf(std::wstring_view text, std::wstring_view anyOf) {
@@ -29,13 +33,15 @@ bool IsQuoted(std::wstring_view text) {
 
 std::wstring_view Stripped(std::wstring_view text) { return Trim(text, kSpaces); }
 
+// The profile functions hand out names and values up to a NUL.
+std::wstring_view Named(std::wstring_view text) { return text.substr(0, text.find(L'\0')); }
+
 void AppendLine(std::string& bytes, const IniEntry& entry) {
     const auto& [section, key, value] = entry;
     const bool goodSection = Stripped(section) == section && !Holds(section, L"]");
     const bool goodKey =
         !key.empty() && Stripped(key) == key && !Holds(key, L"=") && key[0] != L';' && key[0] != L'[';
-    if (!goodSection || !goodKey || Holds(section, kLineEnds) || Holds(key, kLineEnds) ||
-        Holds(value, kLineEnds))
+    if (!goodSection || !goodKey || Holds(section, kEnds) || Holds(key, kEnds) || Holds(value, kEnds))
         RefuseText(key);
     // Readers take off outer spaces, and then one pair of quotes.
     const std::string_view quote = Stripped(value) != value || IsQuoted(value) ? "\"" : "";
@@ -43,9 +49,11 @@ void AppendLine(std::string& bytes, const IniEntry& entry) {
     bytes.append(quote).append(FileText(value, key)).append(quote).append("\r\n");
 }
 
+// The system passes over every space and line end after a line, so only the first line can be blank.
 std::wstring_view TakeLine(std::wstring_view& text) {
     const std::wstring_view line = text.substr(0, FindFirstOf(text, kLineEnds));
-    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    text.remove_prefix(line.size());
+    while (!text.empty() && Holds(text.substr(0, 1), kBlanks)) text.remove_prefix(1);
     return Stripped(line);
 }
 
@@ -63,41 +71,106 @@ void IniWriter::Write(const IniEntry& entry) {
 
 std::string IniWriter::Bytes() const {
     // A first key must not be mistaken for a byte-order mark.
+    const std::string& first = m_Sections[0];
     std::string bytes =
-        m_Sections[0].starts_with(kUtf16Mark) || m_Sections[0].starts_with(kUtf8Mark) ? "\r\n" : "";
+        std::ranges::any_of(kMarks, [&](auto mark) { return first.starts_with(mark); }) ? "\r\n" : "";
     for (const std::string& section : m_Sections) bytes += section;
     return bytes;
 }
 
+// The system reads an odd byte at the end as the low half of a character, whose other half it takes from
+// beyond the end: here that is zero.
 std::wstring IniText(std::string_view bytes) {
-    if (bytes.starts_with(kUtf16Mark)) {
-        std::wstring text(bytes.size() / 2 - 1, L'\0');
-        std::memcpy(text.data(), bytes.data() + 2, 2 * text.size());
+    const bool little = bytes.starts_with(kUtf16Mark);
+    if (little || bytes.starts_with(kUtf16BigMark)) {
+        bytes.remove_prefix(kUtf16Mark.size());
+        const auto byte = [&](size_t at) {
+            return static_cast<wchar_t>(static_cast<unsigned char>(bytes[at]));
+        };
+        std::wstring text((bytes.size() + 1) / 2, L'\0');
+        for (size_t at = 0; at + 1 < bytes.size(); at += 2)
+            text[at / 2] = little ? byte(at) | byte(at + 1) << 8 : byte(at) << 8 | byte(at + 1);
+        if (bytes.size() % 2 != 0) text.back() = byte(bytes.size() - 1);
         return text;
     }
     return bytes.starts_with(kUtf8Mark) ? FromAnsi(bytes.substr(kUtf8Mark.size()), CP_UTF8) : FromAnsi(bytes);
 }
 
-// Of two sections of one name, or two keys of one section, the profile functions find only the first.
-std::vector<IniEntry> ParseIni(std::wstring_view text) {
-    std::vector<IniEntry> entries;
-    std::wstring_view section;
-    KeySet sections;
-    std::optional<KeySet> keys(std::in_place);
-    bool repeated = false;
+namespace {
+
+// A section as the profile functions keep it: under its first header, with the value of each key's first
+// line.
+struct Section {
+    std::wstring_view Name;
+    size_t LastVisit = SIZE_MAX;
+    std::unordered_map<std::wstring_view, std::wstring_view, IgnoringCase, IgnoringCase> Values;
+};
+
+// The sections, the unnamed one first, and the keys that the system lists, each with its section.
+struct Listing {
+    std::vector<Section> Sections = std::vector<Section>(1);
+    std::vector<std::pair<size_t, std::wstring_view>> Keys;
+};
+
+// An import through the profile functions visits the sections in the order of their headers, the unnamed part
+// before the first header last; a later header of the same name visits the first section again.
+Listing List(std::wstring_view text) {
+    Listing listing;
+    std::unordered_map<std::wstring_view, size_t, IgnoringCase, IgnoringCase> positions{{L"", 0}};
+    constexpr size_t kUnread = SIZE_MAX;
+    size_t section = 0;
+    bool listed = false;  // Whether the section has listed a key.
+    bool afterUnnamed = false;
+    size_t visits = 0;
     for (std::wstring_view rest = text; !rest.empty();) {
         const std::wstring_view line = TakeLine(rest);
         if (line.starts_with(L'[') && Holds(line, L"]")) {
-            section = Stripped(line.substr(1, line.rfind(L']') - 1));
-            repeated = !sections.Insert(section);
-            keys.emplace();
-        } else if (const size_t equals = line.find(L'='); equals != line.npos && !line.starts_with(L';')) {
-            const std::wstring_view key = Stripped(line.substr(0, equals));
-            std::wstring_view value = Stripped(line.substr(equals + 1));
-            if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
-            if (!repeated && !key.empty() && keys->Insert(key)) entries.push_back({section, key, value});
+            const std::wstring_view name = Named(Stripped(line.substr(1, line.rfind(L']') - 1)));
+            const auto [position, first] = positions.try_emplace(name, listing.Sections.size());
+            if (first) listing.Sections.push_back({name});
+            if (!name.empty()) listing.Sections[position->second].LastVisit = visits++;
+            section = first && !name.empty() ? position->second : kUnread;
+            listed = afterUnnamed = false;
+            continue;
         }
+        if (section == kUnread) continue;
+        const size_t equals = line.find(L'=');
+        const std::wstring_view name = Stripped(line.substr(0, equals));
+        // The system keeps no line without a name after a key whose name is empty up to its NUL.
+        if (name.empty() && afterUnnamed) continue;
+        const std::wstring_view key = Named(name);
+        afterUnnamed = key.empty();
+        std::wstring_view value = equals == line.npos ? L"" : Named(Stripped(line.substr(equals + 1)));
+        if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
+        listing.Sections[section].Values.try_emplace(key, value);
+        if (equals == line.npos || key.starts_with(L';')) continue;
+        // A section whose first key is empty lists none.
+        if (key.empty() && !listed) section = kUnread;
+        listed = true;
+        if (!key.empty()) listing.Keys.emplace_back(section, key);
     }
+    return listing;
+}
+
+}  // namespace
+
+// The system looks a listed key up without its outer spaces, and a key ends with the value of the last visit.
+std::vector<IniEntry> ParseIni(std::wstring_view text) {
+    const auto [sections, keys] = List(text);
+    if (sections.size() == 1) return {};  // The system lists no section.
+
+    std::unordered_map<std::wstring_view, std::pair<size_t, std::wstring_view>, IgnoringCase, IgnoringCase>
+        values;  // Each key's value, and the visit that gave it.
+    for (const auto& [position, key] : keys) {
+        const Section& section = sections[position];
+        const auto value = section.Values.find(Stripped(key));
+        const std::pair visit(section.LastVisit, value == section.Values.end() ? L"" : value->second);
+        const auto [known, first] = values.try_emplace(key, visit);
+        if (!first && visit.first > known->second.first) known->second = visit;
+    }
+    std::vector<IniEntry> entries;
+    for (const auto& [position, key] : keys)
+        entries.push_back({sections[position].Name, key, values[key].second});
     std::ranges::stable_partition(entries, [](const IniEntry& entry) { return !entry.Section.empty(); });
     return entries;
 }

@@ -30,8 +30,8 @@ private:
 
 // ANSI, unless a byte-order mark says otherwise.
 std::wstring IniText(std::string_view bytes);
-// The entries as the profile functions would find them, section by section, the one without a name last.
-// They point into the text.
+// The entries that an import through the profile functions meets, section by section, the one without a name
+// last, each with the value that its key is left with. They point into the text.
 std::vector<IniEntry> ParseIni(std::wstring_view text);
 
 }  // namespace tolvan

@@ -16,9 +16,7 @@ void Empty(Items& items) {
 }
 
 CategoryRecord RecordOf(const Category& category) {
-    for (const std::wstring& key : category.Members().Keys()) {
-        if (key.find(L'|') != key.npos) RefuseText(key);
-    }
+    for (const std::wstring& key : category.Members().Keys()) RequireMemberKey(key);
     return {category.Key, category.Name, category.Opened(), category.Enabled, category.GetPropertiesKey()};
 }
 
@@ -118,7 +116,12 @@ void AddLegacy(Items& items, const LegacyRecord& record) {
 void LoadLegacy(Items& items, std::string_view bytes) {
     const std::deque<LegacyRecord> records = DecodeLegacyFile(bytes);
     KeySet keys;
-    for (const LegacyRecord& record : records) keys.RequireNew(LegacyKey(record.Name));
+    // Every property joins a category.
+    for (const LegacyRecord& record : records) {
+        const std::wstring key = LegacyKey(record.Name);
+        keys.RequireNew(key);
+        RequireMemberKey(key);
+    }
     Empty(items);
     for (const LegacyRecord& record : records) AddLegacy(items, record);
 }

@@ -21,6 +21,7 @@ public:
     void RequireNew(std::wstring_view key) {
         if (!Insert(key)) throw Failure(kDuplicateKey);
     }
+    bool Holds(std::wstring_view key) const { return m_Index.Find(key) != nullptr; }
 
 private:
     struct Entry {
