@@ -62,22 +62,47 @@ public:
     GridRun(const GridRun&) = delete;
     GridRun& operator=(const GridRun&) = delete;
 
-    void Fill() const {
+    // Scripts look each name up before each call; compiled hosts once, or bind early.
+    enum class Binding { kNamesOnce, kNamesEachCall, kEarly };
+
+    void Fill(Binding binding = Binding::kNamesOnce) const {
         const LateBound categories(m_Grid.Get(L"Categories"));
-        const LateBound properties(m_Grid.Get(L"Properties"));
         std::vector<Variant> keys;
         for (int i = 0; i < m_Categories; ++i) {
             const Variant& key = keys.emplace_back(L"c" + std::to_wstring(i));
             categories.Call(L"Add", {key, key});
         }
         if (keys.empty()) keys.push_back(Variant::Missing());
+        if (binding == Binding::kEarly) {
+            AddEarlyBound(keys);
+        } else {
+            AddLateBound(keys, binding == Binding::kNamesEachCall);
+        }
+        m_Grid.Call(L"Update");
+    }
+
+    void AddLateBound(const std::vector<Variant>& keys, bool findEachTime) const {
+        const LateBound properties(m_Grid.Get(L"Properties"));
         const DISPID add = properties.Find(L"Add");
         for (int row = 0; row < m_Rows; ++row) {
             const auto& [name, value] = TextsOf(row);
             properties.Call(
-                add, {name, name, value, Variant::Missing(), Variant(cActionEdit), keys[row % keys.size()]});
+                findEachTime ? properties.Find(L"Add") : add,
+                {name, name, value, Variant::Missing(), Variant(cActionEdit), keys[row % keys.size()]});
         }
-        m_Grid.Call(L"Update");
+    }
+
+    void AddEarlyBound(const std::vector<Variant>& keys) const {
+        const ComPtr<_voDizevareVodi> grid = Query<_voDizevareVodi>(m_Grid.Dispatch());
+        ComPtr<_Properties> properties;
+        Check(grid->get_Properties(properties.GetAddressOf()));
+        const Variant missing = Variant::Missing();
+        for (int row = 0; row < m_Rows; ++row) {
+            const auto& [name, value] = TextsOf(row);
+            ComPtr<_Property> added;
+            Check(properties->Add(name.bstrVal, name.bstrVal, value, missing, cActionEdit,
+                                  keys[row % keys.size()], nullptr, added.GetAddressOf()));
+        }
     }
 
     // As many late-bound calls as Fill makes, of a member that does next to nothing.
@@ -85,6 +110,19 @@ public:
         const LateBound properties(m_Grid.Get(L"Properties"));
         const DISPID exist = properties.Find(L"Exist");
         for (int row = 0; row < m_Rows; ++row) properties.Call(exist, {TextsOf(row).Name});
+    }
+
+    void LookUpNames() const {
+        const LateBound properties(m_Grid.Get(L"Properties"));
+        for (int row = 0; row < m_Rows; ++row) properties.Find(L"Add");
+    }
+
+    // Each fill needs an empty list, and clearing is timed on its own.
+    double TimeFill(Binding binding) const {
+        const double time = Time([&] { Fill(binding); });
+        LateBound(m_Grid.Get(L"Properties")).Call(L"Clear");
+        LateBound(m_Grid.Get(L"Categories")).Call(L"Clear");
+        return time;
     }
 
     // Ten steps down and ten up, again and again, so that a short list moves at every step too.
@@ -126,6 +164,9 @@ public:
 
     void Measure(Results& results) const {
         results.Keep("binding", m_Rows, Time([&] { CallInVain(); }));
+        results.Keep("names", m_Rows, Time([&] { LookUpNames(); }));
+        results.Keep("early fill", m_Rows, TimeFill(Binding::kEarly));
+        results.Keep("fill, names each call", m_Rows, TimeFill(Binding::kNamesEachCall));
         results.Keep("fill", m_Rows, Time([&] { Fill(); }));
         results.Keep("wheel", m_Rows, WheelStep());
         results.Keep("save", m_Rows, File(L"PropertiesSave"));
@@ -143,12 +184,16 @@ private:
 };
 
 void PrintRatio(const std::string& work, double ours, const char* yardstick, double theirs, double bound) {
-    std::printf("  %-22s %8.2f ms = %5.2f x %-24s (%8.2f ms)  at most %4.1f  %s\n", work.c_str(), ours,
+    std::printf("  %-22s %8.2f ms = %5.2f x %-24s (%8.2f ms)  at most %4.2f  %s\n", work.c_str(), ours,
                 ours / theirs, yardstick, theirs, bound, ours / theirs <= bound ? "ok" : "MISSED");
 }
 
 void Print(const Results& r) {
-    PrintRatio("Add and Update", r.Of("fill", kMany), "the list view's fill", r.Of("list fill", kMany), 0.5);
+    const double listFill = r.Of("list fill", kMany);
+    PrintRatio("Add and Update", r.Of("fill", kMany), "the list view's fill", listFill, 0.5);
+    PrintRatio("the same, names each", r.Of("fill, names each call", kMany), "the list view's fill", listFill,
+               0.6);
+    PrintRatio("early-bound the same", r.Of("early fill", kMany), "the list view's fill", listFill, 0.25);
     PrintRatio("Add and Update", r.Of("fill", kMany), "our own with 10,000", r.Of("fill", kMany / 10), 15);
     PrintRatio("wheel step and repaint", r.Of("wheel", kMany), "the list view's repaint",
                r.Of("list repaint", kMany), 0.5);
@@ -156,7 +201,9 @@ void Print(const Results& r) {
     for (const char* work : {"save", "read", "INI export", "INI import", "Clear"}) {
         PrintRatio(work, r.Of(work, kMany), "our own with 10,000", r.Of(work, kMany / 10), 15);
     }
-    std::printf("  as many late-bound calls that do nothing take %.2f ms\n", r.Of("binding", kMany));
+    std::printf(
+        "  as many late-bound calls that do nothing take %.2f ms, as many look-ups of a name %.2f ms\n",
+        r.Of("binding", kMany), r.Of("names", kMany));
     std::printf("  bare GDI draws and copies the same rows in %.2f ms\n", r.Of("bare", kMany));
 }
 
@@ -168,7 +215,9 @@ void Run() {
         const GridRun run(*form.Get(), cCategorical, kMany);
         const double before = BytesInUse();
         run.Fill();
-        std::printf("memory per property: %.0f bytes, at most 1536\n", (BytesInUse() - before) / kMany);
+        std::printf("%d-bit library\n", static_cast<int>(8 * sizeof(void*)));
+        std::printf("memory per property, short texts, in 1,000 categories: %.0f bytes, at most 600\n",
+                    (BytesInUse() - before) / kMany);
         run.PrintTimerTicks();
     }
     for (const cOrderStyle order : {cAlphabetical, cCategorical}) {
