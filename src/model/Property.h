@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "TolvanPropertyList.h"
 #include "model/Item.h"
+#include "platform/base/LazyArray.h"
 #include "platform/com/Dual.h"
 
 namespace tolvan {
@@ -24,7 +24,7 @@ public:
     bool Enabled = false;
     bool AllowEdit = false;
     Variant Category;
-    std::array<Variant, cExColor + 1> ExtendedParams;
+    LazyArray<Variant, cExColor + 1> ExtendedParams;
     Variant Format;
 
     // The fields whose change does more than store. These throw.
