@@ -45,6 +45,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD kind, DISPPARAMS* parameters,
                                      VARIANT* result, EXCEPINFO* exception, UINT* badArgument) final {
+        if (parameters && InvokeDirect(member, kind, *parameters, result)) return S_OK;
         if (!Type()) return TYPE_E_CANTLOADLIBRARY;
         return InvokeDual(this, Type(), kSource, member, kind, parameters, result, exception, badArgument);
     }
@@ -55,6 +56,10 @@ protected:
     }
 
     virtual void BeforeMember() {}
+
+    // A class's own path for its hottest members, which skips the type library's work. False hands the call
+    // to the general path.
+    virtual bool InvokeDirect(DISPID, WORD, const DISPPARAMS&, VARIANT*) { return false; }
 
     // The body of a member without a result.
     template <class... Steps>
