@@ -60,6 +60,43 @@ TEST(DirectCallShape, EveryHandKeptMethodIsTheOneThatTheTypeLibraryDescribes) {
     }
 }
 
+// Every name of the interface, and others.
+std::vector<std::wstring> NamesToAsk(ITypeInfo& type) {
+    std::vector<std::wstring> names{L"add", L"ADD", L"Nothing", L""};
+    TYPEATTR* attributes = nullptr;
+    if (FAILED(type.GetTypeAttr(&attributes))) return names;
+    for (UINT i = 0; i < attributes->cFuncs; ++i) {
+        FUNCDESC* function = nullptr;
+        if (FAILED(type.GetFuncDesc(i, &function))) continue;
+        BSTR name = nullptr;
+        type.GetDocumentation(function->memid, &name, nullptr, nullptr, nullptr);
+        names.emplace_back(View(OwnedBstr(name).get()));
+        type.ReleaseFuncDesc(function);
+    }
+    type.ReleaseTypeAttr(attributes);
+    return names;
+}
+
+TEST_F(DirectCallTest, NamesAreFoundAsTheTypeLibraryFindsThemWhateverCameBefore) {
+    for (const auto& [facade, id] : {std::pair{properties.Dispatch(), __uuidof(_Properties)},
+                                     {categories.Dispatch(), __uuidof(_Categories)}}) {
+        const ComPtr<ITypeInfo> type = OwnTypeInfo(id);
+        std::vector<std::wstring> names = NamesToAsk(*type.Get());
+        names.insert(names.end(), names.rbegin(), names.rend());
+        for (std::wstring& name : names) {
+            for (int time = 0; time < 2; ++time) {
+                wchar_t* asked = name.data();
+                DISPID expected = 0;
+                DISPID found = 0;
+                EXPECT_EQ(facade->GetIDsOfNames(IID_NULL, &asked, 1, 0, &found),
+                          DispGetIDsOfNames(type.Get(), &asked, 1, &expected))
+                    << testing::PrintToString(name);
+                EXPECT_EQ(found, expected) << testing::PrintToString(name);
+            }
+        }
+    }
+}
+
 // Calls Add with a key of the given prefix, by the class's own path or the type library's, and describes
 // what it made and reported.
 std::wstring AddBy(IDispatch* properties, bool direct, const wchar_t* prefix, std::vector<Variant> arguments,
