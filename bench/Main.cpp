@@ -49,10 +49,14 @@ int CountTimerTicks() {
     return ticks;
 }
 
+const char* OrderName(cOrderStyle order) {
+    return order == cAlphabetical ? "alphabetical" : "in 1,000 categories";
+}
+
 class GridRun {
 public:
     GridRun(host::Form& form, cOrderStyle order, int rows)
-        : m_Rows(rows), m_Categories(order == cCategorical ? rows / 100 : 0) {
+        : m_Order(order), m_Rows(rows), m_Categories(order == cCategorical ? rows / 100 : 0) {
         if (!m_Grid) throw Failure(kCannotCreateObject);
         m_Site = form.Embed(m_Grid.Dispatch(), kBounds, {.Listen = false});
         m_Grid.Put(L"OrderStyle", order);
@@ -176,7 +180,10 @@ public:
         results.Keep("Clear", m_Rows, Time([&] { LateBound(m_Grid.Get(L"Properties")).Call(L"Clear"); }));
     }
 
+    const char* OrderName() const { return bench::OrderName(m_Order); }
+
 private:
+    cOrderStyle m_Order;
     int m_Rows;
     int m_Categories;
     LateBound m_Grid = LateBound::Create(L"TolvanPropertyList.voDizevareVodi");
@@ -207,18 +214,24 @@ void Print(const Results& r) {
     std::printf("  bare GDI draws and copies the same rows in %.2f ms\n", r.Of("bare", kMany));
 }
 
+void PrintMemoryPerProperty(const GridRun& run) {
+    const double before = BytesInUse();
+    run.Fill();
+    std::printf("memory per property, short texts, %s: %.0f bytes, at most 600\n", run.OrderName(),
+                (BytesInUse() - before) / kMany);
+}
+
 void Run() {
     const auto form = Make<host::Form>(L"Benchmark", kBounds.right, kBounds.bottom);
     TextsOf(0);
+    std::printf("%d-bit library\n", static_cast<int>(8 * sizeof(void*)));
     {
-        // First, while the heap has nothing to reuse.
-        const GridRun run(*form.Get(), cCategorical, kMany);
-        const double before = BytesInUse();
-        run.Fill();
-        std::printf("%d-bit library\n", static_cast<int>(8 * sizeof(void*)));
-        std::printf("memory per property, short texts, in 1,000 categories: %.0f bytes, at most 600\n",
-                    (BytesInUse() - before) / kMany);
-        run.PrintTimerTicks();
+        // First, while the heap has nothing to reuse; the first grid stays, so the second finds nothing
+        // either.
+        const GridRun categorized(*form.Get(), cCategorical, kMany);
+        PrintMemoryPerProperty(categorized);
+        categorized.PrintTimerTicks();
+        PrintMemoryPerProperty(GridRun(*form.Get(), cAlphabetical, kMany));
     }
     for (const cOrderStyle order : {cAlphabetical, cCategorical}) {
         Results results;
@@ -230,8 +243,7 @@ void Run() {
             results.Keep("list repaint", kMany, list.Repaint);
             results.Keep("bare", kMany, TimeBareGdi(*form.Get()));
         }
-        std::printf("100,000 properties, %s:\n",
-                    order == cAlphabetical ? "alphabetical" : "in 1,000 categories");
+        std::printf("100,000 properties, %s:\n", OrderName(order));
         Print(results);
     }
     form->Close();
