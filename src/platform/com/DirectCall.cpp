@@ -21,12 +21,12 @@ VARIANT Omitted(VARTYPE type) {
 bool ReadNumber(const VARIANT& argument, VARIANT& number) {
     number = {};
     number.vt = VT_I4;
-    switch (argument.vt) {
-        case VT_I4: number.lVal = argument.lVal; return true;
-        case VT_I2: number.lVal = argument.iVal; return true;
-        case VT_UI1: number.lVal = argument.bVal; return true;
-        case VT_BYREF | VT_I4: number.lVal = *argument.plVal; return true;
-        case VT_BYREF | VT_I2: number.lVal = *argument.piVal; return true;
+    const bool byRef = (argument.vt & VT_BYREF) != 0;
+    if (byRef && !argument.byref) return false;
+    switch (argument.vt & ~VT_BYREF) {
+        case VT_I4: number.lVal = byRef ? *argument.plVal : argument.lVal; return true;
+        case VT_I2: number.lVal = byRef ? *argument.piVal : argument.iVal; return true;
+        case VT_UI1: number.lVal = byRef ? *argument.pbVal : argument.bVal; return true;
         default: return false;
     }
 }
@@ -36,7 +36,7 @@ bool ReadText(const VARIANT& argument, VARIANT& text) {
     text.vt = VT_BSTR;
     if (argument.vt == VT_BSTR)
         text.bstrVal = argument.bstrVal;
-    else if (argument.vt == (VT_BYREF | VT_BSTR))
+    else if (argument.vt == (VT_BYREF | VT_BSTR) && argument.pbstrVal)
         text.bstrVal = *argument.pbstrVal;
     else
         return false;
@@ -45,7 +45,10 @@ bool ReadText(const VARIANT& argument, VARIANT& text) {
 
 bool Read(const ParameterShape& shape, const VARIANT* given, VARIANT& argument) {
     // A script hands its variables over by reference.
-    if (given && given->vt == (VT_BYREF | VT_VARIANT)) given = given->pvarVal;
+    if (given && given->vt == (VT_BYREF | VT_VARIANT)) {
+        given = given->pvarVal;
+        if (!given) return false;
+    }
     if (!given || IsMissing(*given)) {
         argument = Omitted(shape.Type);
         return shape.Optional;
@@ -63,7 +66,8 @@ bool ReadDirect(const MethodShape& method, DISPID member, WORD kind, const DISPP
                 std::span<VARIANT> arguments) {
     const auto& shapes = method.Parameters;
     if (member != method.Id || (kind & DISPATCH_METHOD) == 0 || given.cNamedArgs != 0 ||
-        given.cArgs > shapes.size() || arguments.size() != shapes.size())
+        given.cArgs > shapes.size() || (given.cArgs != 0 && !given.rgvarg) ||
+        arguments.size() != shapes.size())
         return false;
     for (size_t i = 0; i < shapes.size(); ++i) {
         // The caller writes its arguments from the last to the first.
