@@ -49,10 +49,14 @@ int CountTimerTicks() {
     return ticks;
 }
 
+const char* OrderName(cOrderStyle order) {
+    return order == cAlphabetical ? "alphabetical" : "in 1,000 categories";
+}
+
 class GridRun {
 public:
     GridRun(host::Form& form, cOrderStyle order, int rows)
-        : m_Rows(rows), m_Categories(order == cCategorical ? rows / 100 : 0) {
+        : m_Order(order), m_Rows(rows), m_Categories(order == cCategorical ? rows / 100 : 0) {
         if (!m_Grid) throw Failure(kCannotCreateObject);
         m_Site = form.Embed(m_Grid.Dispatch(), kBounds, {.Listen = false});
         m_Grid.Put(L"OrderStyle", order);
@@ -62,22 +66,47 @@ public:
     GridRun(const GridRun&) = delete;
     GridRun& operator=(const GridRun&) = delete;
 
-    void Fill() const {
+    // Scripts look each name up before each call; compiled hosts once, or bind early.
+    enum class Binding { kNamesOnce, kNamesEachCall, kEarly };
+
+    void Fill(Binding binding = Binding::kNamesOnce) const {
         const LateBound categories(m_Grid.Get(L"Categories"));
-        const LateBound properties(m_Grid.Get(L"Properties"));
         std::vector<Variant> keys;
         for (int i = 0; i < m_Categories; ++i) {
             const Variant& key = keys.emplace_back(L"c" + std::to_wstring(i));
             categories.Call(L"Add", {key, key});
         }
         if (keys.empty()) keys.push_back(Variant::Missing());
+        if (binding == Binding::kEarly) {
+            AddEarlyBound(keys);
+        } else {
+            AddLateBound(keys, binding == Binding::kNamesEachCall);
+        }
+        m_Grid.Call(L"Update");
+    }
+
+    void AddLateBound(const std::vector<Variant>& keys, bool findEachTime) const {
+        const LateBound properties(m_Grid.Get(L"Properties"));
         const DISPID add = properties.Find(L"Add");
         for (int row = 0; row < m_Rows; ++row) {
             const auto& [name, value] = TextsOf(row);
             properties.Call(
-                add, {name, name, value, Variant::Missing(), Variant(cActionEdit), keys[row % keys.size()]});
+                findEachTime ? properties.Find(L"Add") : add,
+                {name, name, value, Variant::Missing(), Variant(cActionEdit), keys[row % keys.size()]});
         }
-        m_Grid.Call(L"Update");
+    }
+
+    void AddEarlyBound(const std::vector<Variant>& keys) const {
+        const ComPtr<_voDizevareVodi> grid = Query<_voDizevareVodi>(m_Grid.Dispatch());
+        ComPtr<_Properties> properties;
+        Check(grid->get_Properties(properties.GetAddressOf()));
+        const Variant missing = Variant::Missing();
+        for (int row = 0; row < m_Rows; ++row) {
+            const auto& [name, value] = TextsOf(row);
+            ComPtr<_Property> added;
+            Check(properties->Add(name.bstrVal, name.bstrVal, value, missing, cActionEdit,
+                                  keys[row % keys.size()], nullptr, added.GetAddressOf()));
+        }
     }
 
     // As many late-bound calls as Fill makes, of a member that does next to nothing.
@@ -85,6 +114,19 @@ public:
         const LateBound properties(m_Grid.Get(L"Properties"));
         const DISPID exist = properties.Find(L"Exist");
         for (int row = 0; row < m_Rows; ++row) properties.Call(exist, {TextsOf(row).Name});
+    }
+
+    void LookUpNames() const {
+        const LateBound properties(m_Grid.Get(L"Properties"));
+        for (int row = 0; row < m_Rows; ++row) properties.Find(L"Add");
+    }
+
+    // Each fill needs an empty list, and clearing is timed on its own.
+    double TimeFill(Binding binding) const {
+        const double time = Time([&] { Fill(binding); });
+        LateBound(m_Grid.Get(L"Properties")).Call(L"Clear");
+        LateBound(m_Grid.Get(L"Categories")).Call(L"Clear");
+        return time;
     }
 
     // Ten steps down and ten up, again and again, so that a short list moves at every step too.
@@ -126,6 +168,9 @@ public:
 
     void Measure(Results& results) const {
         results.Keep("binding", m_Rows, Time([&] { CallInVain(); }));
+        results.Keep("names", m_Rows, Time([&] { LookUpNames(); }));
+        results.Keep("early fill", m_Rows, TimeFill(Binding::kEarly));
+        results.Keep("fill, names each call", m_Rows, TimeFill(Binding::kNamesEachCall));
         results.Keep("fill", m_Rows, Time([&] { Fill(); }));
         results.Keep("wheel", m_Rows, WheelStep());
         results.Keep("save", m_Rows, File(L"PropertiesSave"));
@@ -135,7 +180,10 @@ public:
         results.Keep("Clear", m_Rows, Time([&] { LateBound(m_Grid.Get(L"Properties")).Call(L"Clear"); }));
     }
 
+    const char* OrderName() const { return bench::OrderName(m_Order); }
+
 private:
+    cOrderStyle m_Order;
     int m_Rows;
     int m_Categories;
     LateBound m_Grid = LateBound::Create(L"TolvanPropertyList.voDizevareVodi");
@@ -143,12 +191,16 @@ private:
 };
 
 void PrintRatio(const std::string& work, double ours, const char* yardstick, double theirs, double bound) {
-    std::printf("  %-22s %8.2f ms = %5.2f x %-24s (%8.2f ms)  at most %4.1f  %s\n", work.c_str(), ours,
+    std::printf("  %-22s %8.2f ms = %5.2f x %-24s (%8.2f ms)  at most %4.2f  %s\n", work.c_str(), ours,
                 ours / theirs, yardstick, theirs, bound, ours / theirs <= bound ? "ok" : "MISSED");
 }
 
 void Print(const Results& r) {
-    PrintRatio("Add and Update", r.Of("fill", kMany), "the list view's fill", r.Of("list fill", kMany), 0.5);
+    const double listFill = r.Of("list fill", kMany);
+    PrintRatio("Add and Update", r.Of("fill", kMany), "the list view's fill", listFill, 0.5);
+    PrintRatio("the same, names each", r.Of("fill, names each call", kMany), "the list view's fill", listFill,
+               0.6);
+    PrintRatio("early-bound the same", r.Of("early fill", kMany), "the list view's fill", listFill, 0.25);
     PrintRatio("Add and Update", r.Of("fill", kMany), "our own with 10,000", r.Of("fill", kMany / 10), 15);
     PrintRatio("wheel step and repaint", r.Of("wheel", kMany), "the list view's repaint",
                r.Of("list repaint", kMany), 0.5);
@@ -156,20 +208,30 @@ void Print(const Results& r) {
     for (const char* work : {"save", "read", "INI export", "INI import", "Clear"}) {
         PrintRatio(work, r.Of(work, kMany), "our own with 10,000", r.Of(work, kMany / 10), 15);
     }
-    std::printf("  as many late-bound calls that do nothing take %.2f ms\n", r.Of("binding", kMany));
+    std::printf(
+        "  as many late-bound calls that do nothing take %.2f ms, as many look-ups of a name %.2f ms\n",
+        r.Of("binding", kMany), r.Of("names", kMany));
     std::printf("  bare GDI draws and copies the same rows in %.2f ms\n", r.Of("bare", kMany));
+}
+
+void PrintMemoryPerProperty(const GridRun& run) {
+    const double before = BytesInUse();
+    run.Fill();
+    std::printf("memory per property, short texts, %s: %.0f bytes, at most 600\n", run.OrderName(),
+                (BytesInUse() - before) / kMany);
 }
 
 void Run() {
     const auto form = Make<host::Form>(L"Benchmark", kBounds.right, kBounds.bottom);
     TextsOf(0);
+    std::printf("%d-bit library\n", static_cast<int>(8 * sizeof(void*)));
     {
-        // First, while the heap has nothing to reuse.
-        const GridRun run(*form.Get(), cCategorical, kMany);
-        const double before = BytesInUse();
-        run.Fill();
-        std::printf("memory per property: %.0f bytes, at most 1536\n", (BytesInUse() - before) / kMany);
-        run.PrintTimerTicks();
+        // First, while the heap has nothing to reuse; the first grid stays, so the second finds nothing
+        // either.
+        const GridRun categorized(*form.Get(), cCategorical, kMany);
+        PrintMemoryPerProperty(categorized);
+        categorized.PrintTimerTicks();
+        PrintMemoryPerProperty(GridRun(*form.Get(), cAlphabetical, kMany));
     }
     for (const cOrderStyle order : {cAlphabetical, cCategorical}) {
         Results results;
@@ -181,8 +243,7 @@ void Run() {
             results.Keep("list repaint", kMany, list.Repaint);
             results.Keep("bare", kMany, TimeBareGdi(*form.Get()));
         }
-        std::printf("100,000 properties, %s:\n",
-                    order == cAlphabetical ? "alphabetical" : "in 1,000 categories");
+        std::printf("100,000 properties, %s:\n", OrderName(order));
         Print(results);
     }
     form->Close();

@@ -37,8 +37,11 @@ protected:
     Items& AllItems() const { return *m_Items.Get(); }
 
 private:
+    NameCache* Names() override { return &m_Names; }
+
     ComPtr<Items> m_Items;
     const ItemList<T>& m_List;
+    NameCache m_Names;
 };
 
 // The item for a key or a position; none, after a report in the name of the facade's Item, when there is

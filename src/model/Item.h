@@ -20,7 +20,6 @@ public:
     }
     void SetRedraw(bool redraw) { m_Redraw = redraw; }
 
-    std::wstring ListedName;   // An item is sorted by the name that it had when it was added.
     size_t IndexPosition = 0;  // Kept by whoever builds the rows from the index.
 
 protected:

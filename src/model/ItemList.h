@@ -5,6 +5,7 @@
 
 #include "model/Item.h"
 #include "model/SortByName.h"
+#include "platform/base/TextStore.h"
 #include "platform/com/KeyedCollection.h"
 
 namespace tolvan {
@@ -15,7 +16,7 @@ template <class T>
 class ItemList {
 public:
     struct tItem {
-        std::wstring_view Name;  // The item's ListedName.
+        std::wstring_view Name;  // The name that the item had when it was added, which it is sorted by.
         T* Item;
     };
 
@@ -39,31 +40,51 @@ private:
     friend class Items;
 
     void Add(Items& owner, const ComPtr<T>& item) {
-        item->ListedName = item->Name;
         if (m_Index.size() == m_Index.capacity()) m_Index.reserve(2 * m_Index.size() + 1);
+        const std::wstring_view name = m_Names.Keep(item->Name);
         item->SetControl(&owner, &m_Collection.Add(item->Key, item).first);
-        m_Index.push_back({item->ListedName, item.Get()});
+        m_Index.push_back({name, item.Get()});
+        m_NamesInUse += name.size();
     }
 
     // Tells whether other entries of the index had to move up.
     bool Remove(T& item) {
         const ComPtr<T> removed = m_Collection.Remove(item.ListedKey());
         item.SetControl(nullptr, nullptr);
-        const auto next = m_Index.erase(std::ranges::find(m_Index, &item, &tItem::Item));
-        return next != m_Index.end();
+        const auto entry = std::ranges::find(m_Index, &item, &tItem::Item);
+        m_NamesInUse -= entry->Name.size();
+        const bool moved = m_Index.erase(entry) != m_Index.end();
+        if (m_Names.Kept() > 2 * m_NamesInUse + kNamesLeftOver) KeepNamesAnew();
+        return moved;
+    }
+
+    // Once most of the names are those of removed items. It is linear, like the removal itself, and changes
+    // nothing when it fails.
+    void KeepNamesAnew() {
+        TextStore names;
+        std::vector<tItem> index = m_Index;
+        for (tItem& entry : index) entry.Name = names.Keep(entry.Name);
+        m_Index = std::move(index);
+        m_Names = std::move(names);
     }
 
     // Hands the items over, since releasing their values may run the host's code.
     [[nodiscard]] KeyedCollection<ComPtr<T>> Clear() {
         for (const ComPtr<T>& item : InOrderOfAdding()) item->SetControl(nullptr, nullptr);
         m_Index = std::vector<tItem>();
+        m_Names = {};
+        m_NamesInUse = 0;
         return std::exchange(m_Collection, {});
     }
 
     void Sort() { SortByName(std::span(m_Index)); }
 
+    static constexpr size_t kNamesLeftOver = 65'536;  // Characters that may stay behind in any case.
+
     KeyedCollection<ComPtr<T>> m_Collection;
     std::vector<tItem> m_Index;
+    TextStore m_Names;
+    size_t m_NamesInUse = 0;
 };
 
 }  // namespace tolvan

@@ -25,6 +25,20 @@ HRESULT Properties::Add(BSTR key, BSTR name, VARIANT value, VARIANT defaultValue
     });
 }
 
+bool Properties::InvokeDirect(DISPID member, WORD kind, const DISPPARAMS& parameters, VARIANT* result) {
+    VARIANT a[std::size(kAddParameters)];
+    if (!ReadDirect(kPropertiesAdd, member, kind, parameters, a)) return false;
+    ComPtr<_Property> added;
+    Add(a[0].bstrVal, a[1].bstrVal, a[2], a[3], static_cast<cPropertyAction>(a[4].lVal), a[5], a[6].bstrVal,
+        added.GetAddressOf());
+    if (result) {
+        VariantInit(result);
+        result->vt = VT_DISPATCH;
+        result->pdispVal = added.Detach();
+    }
+    return true;
+}
+
 // A category is named by its object, its key or its position. Only a number that names none is a failure.
 Variant Properties::CategoryKey(Variant category) const {
     const ItemList<Category>& categories = AllItems().CategoryCollection();

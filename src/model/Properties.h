@@ -1,10 +1,18 @@
 #pragma once
 
 #include "model/Facade.h"
+#include "platform/com/DirectCall.h"
 
 namespace tolvan {
 
 inline constexpr Source kProperties{kClass, L"Properties"};
+
+// Hosts fill a grid with thousands of calls of Add, so it is read without the type library.
+inline constexpr ParameterShape kAddParameters[] = {
+    {VT_BSTR, false}, {VT_BSTR, true},    {VT_VARIANT, true}, {VT_VARIANT, true},
+    {VT_I4, true},    {VT_VARIANT, true}, {VT_BSTR, true},
+};
+inline constexpr MethodShape kPropertiesAdd{1, L"Add", kAddParameters};
 
 class Properties final : public Facade<_Properties, kProperties, _Property, Property> {
 public:
@@ -16,6 +24,7 @@ public:
     STDMETHODIMP Clear() override;
 
 private:
+    bool InvokeDirect(DISPID member, WORD kind, const DISPPARAMS& parameters, VARIANT* result) override;
     Variant CategoryKey(Variant category) const;
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "TolvanPropertyList.h"
 #include "model/Item.h"
+#include "platform/base/LazyArray.h"
 #include "platform/com/Dual.h"
 
 namespace tolvan {
@@ -14,17 +14,18 @@ inline constexpr Source kProperty{kClass, L"Property"};
 // One row of the grid. It validates nothing and raises no events.
 class Property final : public Dual<_Property, kProperty>, public Item {
 public:
+    // First, so that they take the room that Item leaves at its end: a property is one size class smaller.
+    bool Enabled = false;
+    bool AllowEdit = false;
+    cPropertyAction Action = cActionEdit;
     std::wstring Key;
     std::wstring Name;
     Variant Value;
     Variant Default;
     std::wstring Description;
-    cPropertyAction Action = cActionEdit;
     Variant Tag;
-    bool Enabled = false;
-    bool AllowEdit = false;
     Variant Category;
-    std::array<Variant, cExColor + 1> ExtendedParams;
+    LazyArray<Variant, cExColor + 1> ExtendedParams;
     Variant Format;
 
     // The fields whose change does more than store. These throw.

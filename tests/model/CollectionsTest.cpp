@@ -82,6 +82,30 @@ TEST_F(CollectionsTest, RemovingTakesTheItemOutOfEveryList) {
     EXPECT_EQ(TakeEvents(), Texts{});
 }
 
+// The index keeps the names in blocks of its own, and keeps them anew once removals have left most unused.
+TEST_F(CollectionsTest, TheIndexKeepsTheNamesOfAddingThroughManyRemovals) {
+    const auto nameOf = [](int i) { return L"a rather long name for property " + std::to_wstring(i); };
+    std::vector<std::pair<std::wstring, std::wstring>> expected{{std::wstring(20'000, L'z'), L"long"},
+                                                                {L"a late name", L"late"}};
+    properties.Do(L"Add", expected[0].second, expected[0].first);
+    for (int i = 0; i < 3'000; ++i) {
+        properties.Do(L"Add", std::to_wstring(i), nameOf(i));
+        if (i % 100 == 7) expected.emplace_back(nameOf(i), std::to_wstring(i));
+    }
+    properties.Child(L"Item", L"7").Put(L"Name", L"renamed");
+    for (int i = 0; i < 3'000; ++i) {
+        if (i % 100 != 7) properties.Do(L"Remove", std::to_wstring(i));
+    }
+    properties.Do(L"Add", expected[1].second, expected[1].first);
+    items->Sort();
+
+    std::ranges::sort(expected);
+    std::vector<std::pair<std::wstring, std::wstring>> listed;
+    for (const auto& entry : items->PropertyCollection().Index())
+        listed.emplace_back(std::wstring(entry.Name), entry.Item->Key);
+    EXPECT_EQ(listed, expected);
+}
+
 TEST_F(CollectionsTest, ClearingOneListLeavesTheOther) {
     AddCategories({L"c"});
     AddProperty(L"a", L"c");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/com/ComObject.h"
+#include "platform/com/NameCache.h"
 #include "platform/com/TypeLibrary.h"
 #include "platform/com/Variant.h"
 
@@ -40,11 +41,17 @@ public:
 
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                             DISPID* members) final {
-        return Type() ? DispGetIDsOfNames(Type(), names, count, members) : TYPE_E_CANTLOADLIBRARY;
+        if (!Type()) return TYPE_E_CANTLOADLIBRARY;
+        NameCache* cache = count == 1 && names && members ? Names() : nullptr;
+        if (cache && cache->Find(names[0], members)) return S_OK;
+        const HRESULT result = DispGetIDsOfNames(Type(), names, count, members);
+        if (cache && result == S_OK) cache->Keep(names[0], members[0]);
+        return result;
     }
 
     HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD kind, DISPPARAMS* parameters,
                                      VARIANT* result, EXCEPINFO* exception, UINT* badArgument) final {
+        if (parameters && InvokeDirect(member, kind, *parameters, result)) return S_OK;
         if (!Type()) return TYPE_E_CANTLOADLIBRARY;
         return InvokeDual(this, Type(), kSource, member, kind, parameters, result, exception, badArgument);
     }
@@ -55,6 +62,12 @@ protected:
     }
 
     virtual void BeforeMember() {}
+
+    // A class's own path for its hottest members, which skips the type library's work. False hands the call
+    // to the general path.
+    virtual bool InvokeDirect(DISPID, WORD, const DISPPARAMS&, VARIANT*) { return false; }
+    // Where an object that hosts call by name in long runs keeps the last name.
+    virtual NameCache* Names() { return nullptr; }
 
     // The body of a member without a result.
     template <class... Steps>

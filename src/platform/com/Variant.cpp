@@ -86,7 +86,9 @@ Variant& Variant::operator=(Variant other) noexcept {
 }
 
 Variant::~Variant() {
-    if (!IsEmpty()) VariantClear(this);
+    // Most fields hold the empty text, which owns nothing.
+    const bool ownsNothing = IsEmpty() || (IsText() && !bstrVal);
+    if (!ownsNothing) VariantClear(this);
 }
 
 VARIANT Variant::Detach() noexcept { return std::exchange<VARIANT>(*this, VARIANT{}); }
