@@ -77,6 +77,20 @@ TEST_F(FailedConversion, AnswersTheEmptyValueOfTheMembersType) {
     EXPECT_EQ(TakeReports(), reports);
 }
 
+TEST_F(FailedConversion, RefusesAReferenceToNothing) {
+    for (const VARTYPE type : {VT_VARIANT, VT_BSTR}) {
+        VARIANT nowhere{};
+        nowhere.vt = VT_BYREF | type;
+        DISPPARAMS parameters{&nowhere, nullptr, 1, 0};
+        Variant result;
+        EXPECT_EQ(properties.Dispatch()->Invoke(properties.Find(L"Add"), IID_NULL, 0, DISPATCH_METHOD,
+                                                &parameters, &result, nullptr, nullptr),
+                  S_OK);
+        EXPECT_EQ(result.vt, VT_DISPATCH);
+        EXPECT_EQ(TakeReports(), Texts{L"13 Properties.Add"});
+    }
+}
+
 TEST_F(ErrorReport, IsAppendedToTheLog) {
     const TempFolder folder;
     for (const wchar_t* ending : {L"", L"\\"}) {

@@ -12,6 +12,9 @@ namespace {
 
 bool IsScriptVariable(const VARIANT& argument) { return argument.vt == (VT_BYREF | VT_VARIANT); }
 
+// A reference to nothing is the caller's fault, but following it would take the host down.
+bool IsNullReference(const VARIANT& argument) { return (argument.vt & VT_BYREF) && !argument.byref; }
+
 bool IsConversionFailure(HRESULT result) {
     return result == DISP_E_TYPEMISMATCH || result == DISP_E_OVERFLOW || result == DISP_E_BADVARTYPE ||
            result == E_NOINTERFACE || result == E_INVALIDARG;
@@ -111,17 +114,21 @@ HRESULT InvokeDual(IDispatch* object, ITypeInfo* type, const Source& source, DIS
     HRESULT outcome = E_OUTOFMEMORY;
     Attempt([&] {
         DISPPARAMS passed = *parameters;
-        // The system refuses a script's variable for a typed reference. No member writes to its arguments, so
-        // a value does as well; it must be a copy, since the system frees what it converts.
+        const std::span given(passed.rgvarg, passed.rgvarg ? passed.cArgs : 0);
         std::vector<Variant> values;
-        if (const std::span given(passed.rgvarg, passed.cArgs);
-            std::ranges::any_of(given, IsScriptVariable)) {
-            values.assign(given.begin(), given.end());
-            passed.rgvarg = values.data();
+        if (std::ranges::any_of(given, IsNullReference)) {
+            outcome = DISP_E_TYPEMISMATCH;
+        } else {
+            // The system refuses a script's variable for a typed reference. No member writes to its
+            // arguments, so a value does as well; it must be a copy, since the system frees what it converts.
+            if (std::ranges::any_of(given, IsScriptVariable)) {
+                values.assign(given.begin(), given.end());
+                passed.rgvarg = values.data();
+            }
+            outcome = DispInvoke(object, type, member, kind, &passed, result, exception, badArgument);
         }
-        outcome = DispInvoke(object, type, member, kind, &passed, result, exception, badArgument);
         if (IsConversionFailure(outcome)) {
-            ReportBadArgument(type, source, member, {passed.rgvarg, passed.cArgs}, outcome);
+            ReportBadArgument(type, source, member, {passed.rgvarg, given.size()}, outcome);
             if (result) SetEmptyResult(type, member, kind, result);
             outcome = S_OK;
         }
