@@ -5,6 +5,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -161,6 +162,7 @@ void Print(const Results& r) {
 }
 
 void Run() {
+    std::printf("The %d-bit library\n", static_cast<int>(sizeof(void*) * CHAR_BIT));
     const auto form = Make<host::Form>(L"Benchmark", kBounds.right, kBounds.bottom);
     TextsOf(0);
     {
