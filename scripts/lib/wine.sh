@@ -90,8 +90,8 @@ make_prefix() {
     touch "$WINEPREFIX/.ready"
 }
 
-# start_wine PREFIX: starts Wine in build/PREFIX on the current display, until the script ends. Each script has
-# a prefix of its own: a Wine server serves one display, and ending it ends all of its programs.
+# start_wine PREFIX: starts Wine in build/PREFIX on the current display, until the script ends. Each script
+# has a prefix of its own: a Wine server serves one display, and ending it ends all of its programs.
 start_wine() {
     export WINEPREFIX=$root/build/$1
     need_wine
