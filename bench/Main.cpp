@@ -5,6 +5,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -222,6 +223,7 @@ void PrintMemoryPerProperty(const GridRun& run) {
 }
 
 void Run() {
+    std::printf("The %d-bit library\n", static_cast<int>(sizeof(void*) * CHAR_BIT));
     const auto form = Make<host::Form>(L"Benchmark", kBounds.right, kBounds.bottom);
     TextsOf(0);
     std::printf("%d-bit library\n", static_cast<int>(8 * sizeof(void*)));

@@ -20,6 +20,8 @@ Form::Form(std::wstring title, int width, int height)
 }
 
 ComPtr<Site> Form::Embed(IUnknown* control, const RECT& bounds, const SiteOptions& options) {
+    // A closed site refers to the form until the form lets it go.
+    std::erase_if(m_Sites, [](const ComPtr<Site>& site) { return !site->IsOpen(); });
     ComPtr<Site> site = m_Sites.emplace_back(Make<Site>(*this, options));
     site->Open(control, bounds);
     return site;

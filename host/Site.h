@@ -29,6 +29,7 @@ public:
     void Open(IUnknown* control, const RECT& bounds);
     // Deactivates and releases the control.
     void Close();
+    bool IsOpen() const { return m_Control != nullptr; }
     void Move(const RECT& bounds);
     bool TranslateKey(MSG& message);
 

@@ -1,5 +1,4 @@
 # Runs Windows programs: a Wine prefix in the build folder and, on request, a virtual display.
-export WINEPREFIX=$root/build/wine
 export WINEDEBUG=${WINEDEBUG:--all}
 # Without a debugger a crash ends the program instead of waiting in a dialog.
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
@@ -29,6 +28,37 @@ need_wine32() {
     need_packages wine32:i386
 }
 
+# Installs Wine, and sets wine32=yes where it runs 32-bit programs too.
+need_wine() {
+    need_packages wine wine64 fonts-wine fonts-liberation
+    wine32=
+    ! need_wine32 || wine32=yes
+}
+
+# wine_of x64|x86: the loader of one width. With both halves installed the bare wine command takes the 32-bit
+# one, which also starts Wine's own programs (regsvr32, cscript, reg) in 32 bits.
+wine_of() {
+    if [[ $1 == x86 ]]; then
+        echo /usr/lib/wine/wine
+    elif [[ -x /usr/lib/wine/wine64 ]]; then
+        echo /usr/lib/wine/wine64
+    else
+        command -v wine
+    fi
+}
+
+wine64() { "$(wine_of x64)" "$@"; }
+
+# need_width PRESET: ends the script with a plain word where the preset's programs cannot run.
+need_width() {
+    [[ $(width_of "$1") == x86 ]] || return 0
+    need_wine
+    [[ -n $wine32 ]] || {
+        echo "This machine does not run 32-bit programs." >&2
+        exit 1
+    }
+}
+
 stop_wine() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
@@ -42,11 +72,6 @@ use_virtual_display() {
     display_pid=$!
     read -r -u "$number" DISPLAY
     export DISPLAY=:$DISPLAY
-}
-
-# With the 32-bit half installed, the bare wine command starts Wine's own programs in 32 bits.
-wine64() {
-    if [[ -x /usr/lib/wine/wine64 ]]; then /usr/lib/wine/wine64 "$@"; else wine "$@"; fi
 }
 
 # A prefix made before the 32-bit half was installed starts nothing afterwards.
@@ -65,12 +90,19 @@ make_prefix() {
     touch "$WINEPREFIX/.ready"
 }
 
-# Starts Wine on the current display, until the script ends.
+# start_wine PREFIX: starts Wine in build/PREFIX on the current display, until the script ends. Each script
+# has a prefix of its own: a Wine server serves one display, and ending it ends all of its programs.
 start_wine() {
+    export WINEPREFIX=$root/build/$1
+    need_wine
+    mkdir -p build
+    local lock
+    exec {lock}>"$WINEPREFIX.lock"
+    flock -n "$lock" || {
+        echo "build/$1 is in use by another run of this script." >&2
+        exit 1
+    }
     trap stop_wine EXIT
-    need_packages wine wine64 fonts-wine fonts-liberation
-    wine32=
-    ! need_wine32 || wine32=yes
     prefix_is_ready || make_prefix
     wineserver -k 2>/dev/null || true
     wineserver -w
@@ -82,7 +114,12 @@ start_wine() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f >/dev/null 2>&1 </dev/null
 }
 
-# register_library PRESET
+# width_of PRESET: x86 for the presets of the 32-bit library, else x64.
+width_of() {
+    if [[ $1 == *x86 ]]; then echo x86; else echo x64; fi
+}
+
+# register_library PRESET: registers build/PRESET/TolvanPropertyList.ocx with the regsvr32 of its width.
 register_library() {
-    (cd "build/$1" && wine64 regsvr32 /s TolvanPropertyList.ocx)
+    (cd "build/$1" && "$(wine_of "$(width_of "$1")")" regsvr32 /s TolvanPropertyList.ocx)
 }

@@ -1,8 +1,10 @@
 #include "typelib/Registration.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "platform/base/Owned.h"
 #include "platform/com/TypeLibrary.h"
 #include "platform/ole/OleObject.h"
 #include "typelib/Classes.h"
@@ -71,6 +73,18 @@ void RemoveKey(const std::wstring& key) {
     if (status != ERROR_FILE_NOT_FOUND) Check(HRESULT_FROM_WIN32(status));
 }
 
+// The libraries of both widths can be registered side by side: each has its own class keys, but they share
+// the ProgIDs and the type library's key.
+bool IsRegisteredInEitherWidth(const ServedClass& served) {
+    return std::ranges::any_of(std::array{KEY_WOW64_32KEY, KEY_WOW64_64KEY}, [&](REGSAM width) {
+        HKEY opened = nullptr;
+        const LSTATUS status =
+            RegOpenKeyExW(HKEY_CLASSES_ROOT, ClassKey(served).c_str(), 0, KEY_READ | width, &opened);
+        const Owned<HKEY, RegCloseKey> key(opened);
+        return status == ERROR_SUCCESS;
+    });
+}
+
 }  // namespace
 
 void RegisterServer() {
@@ -83,10 +97,10 @@ void RegisterServer() {
 
 void UnregisterServer() {
     for (const ServedClass& served : ServedClasses()) {
-        RemoveKey(served.ProgId);
         RemoveKey(ClassKey(served));
+        if (!IsRegisteredInEitherWidth(served)) RemoveKey(served.ProgId);
     }
-    // It fails for a library that is not registered, which is as good.
+    // It leaves the other width's entry, and fails for a library that is not registered, which is as good.
     const TLIBATTR library = AttributesOf(*OwnTypeLibrary().Get());
     UnRegisterTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum, library.lcid,
                       library.syskind);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "TolvanPropertyList.h"
 #include "abuse/Leaks.h"
 #include "abuse/Monkey.h"
@@ -59,11 +61,15 @@ INSTANTIATE_TEST_SUITE_P(Seed, RandomAbuseTest, testing::Range(0U, 5U));
 
 class LeakTest : public testing::Test {
 protected:
-    // The system makes some things on first use, and keeps them.
-    LeakTest() {
-        for (int cycle = 0; cycle < 3; ++cycle) Cycle();
+    static constexpr long long kMostMemory = 64 * 1024;
+
+    // The system makes some things on first use, and keeps them; its heaps, and GoogleTest, take a while to
+    // settle.
+    void SetUp() override {
+        for (int cycle = 0; cycle < 100; ++cycle) ASSERT_NO_FATAL_FAILURE(Cycle());
         m_Windows = CountWindows();
         m_GdiHandles = CountGdiHandles();
+        m_Committed = CommittedBytes();
     }
     ~LeakTest() override { m_Form->Close(); }
 
@@ -91,16 +97,19 @@ protected:
                (CountWindows() > m_Windows ? "windows " : "") +
                (CountGdiHandles() > m_GdiHandles ? "handles " : "");
     }
+    long long MoreCommitted() const { return CommittedBytes() - m_Committed; }
 
 private:
     ComPtr<host::Form> m_Form = Make<host::Form>(L"Cycles", 320, 220);
     int m_Windows = 0;
     int m_GdiHandles = 0;
+    long long m_Committed = 0;
 };
 
 TEST_F(LeakTest, AThousandGridsLeaveNothingBehind) {
     for (int cycle = 0; cycle < 1000; ++cycle) ASSERT_NO_FATAL_FAILURE(Cycle());
     EXPECT_EQ(Leaks(), "");
+    EXPECT_LT(MoreCommitted(), kMostMemory);
 }
 
 TEST_F(LeakTest, TheCheckSeesOneForgottenGridOrBrush) {
@@ -109,6 +118,14 @@ TEST_F(LeakTest, TheCheckSeesOneForgottenGridOrBrush) {
     grid = {};
     const OwnedBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
     EXPECT_EQ(Leaks(), "handles ");
+}
+
+// Memory counts once it has been written to.
+TEST_F(LeakTest, TheCheckSeesAForgottenBlock) {
+    void* block = VirtualAlloc(nullptr, kMostMemory, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    std::memset(block, 1, kMostMemory);
+    EXPECT_GE(MoreCommitted(), kMostMemory);
+    VirtualFree(block, 0, MEM_RELEASE);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <psapi.h>
+
 namespace tolvan {
 
 // The windows of this thread, parked ones and children included.
@@ -20,6 +22,13 @@ inline int CountGdiHandles() {
     int count = 0;
     for (UINT index = 1; index <= 0xFFFF; ++index) count += GetObjectType(ULongToHandle(index)) != 0;
     return count;
+}
+
+// The process's committed memory. (PrivateUsage reads 0 under Wine.)
+inline long long CommittedBytes() {
+    PROCESS_MEMORY_COUNTERS memory{sizeof memory};
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    return static_cast<long long>(memory.PagefileUsage);
 }
 
 }  // namespace tolvan

@@ -11,6 +11,7 @@ namespace tolvan {
 namespace {
 
 const std::wstring kGridKey = L"CLSID\\{1630F117-7AC2-441E-90E1-0DF0E8003F90}";
+const std::wstring kLibraryKey = L"TypeLib\\{1630F101-7AC2-441E-90E1-0DF0E8003F90}\\1.0\\0";
 
 std::wstring LibraryPath() { return ModuleFolder() + L"\\TolvanPropertyList.ocx"; }
 
@@ -18,9 +19,12 @@ int Regsvr32(const std::wstring& options) {
     return _wsystem((L"regsvr32 /s " + options + L" \"" + LibraryPath() + L'"').c_str());
 }
 
-Texts SubKeys(const std::wstring& path) {
+// The libraries of both widths have class and interface keys of their own, and share the rest.
+constexpr REGSAM kOtherWidth = sizeof(void*) == 8 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+
+Texts SubKeys(const std::wstring& path, REGSAM width = 0) {
     HKEY opened = nullptr;
-    RegOpenKeyW(HKEY_CLASSES_ROOT, (path.empty() ? nullptr : path.c_str()), &opened);
+    RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ | width, &opened);
     const Owned<HKEY, RegCloseKey> key(opened);
     Texts names;
     std::array<wchar_t, 256> name{};
@@ -36,21 +40,44 @@ size_t OurKeys(const std::wstring& path) {
     });
 }
 
+bool OtherWidthHasTheGrid() {
+    HKEY opened = nullptr;
+    RegOpenKeyExW(HKEY_CLASSES_ROOT, kGridKey.c_str(), 0, KEY_READ | kOtherWidth, &opened);
+    return Owned<HKEY, RegCloseKey>(opened) != nullptr;
+}
+
 TEST(ServerTest, Regsvr32RemovesAllThatItEnters) {
     ASSERT_EQ(Regsvr32(L"/u"), 0);
-    for (const wchar_t* path : {L"", L"CLSID", L"Interface", L"TypeLib"})
-        EXPECT_EQ(OurKeys(path), 0U) << path;
+    for (const wchar_t* path : {L"CLSID", L"Interface"}) EXPECT_EQ(OurKeys(path), 0U) << path;
+    EXPECT_EQ(OurKeys(L""), OtherWidthHasTheGrid() ? 3U : 0U);
+    EXPECT_EQ(SubKeys(kLibraryKey).size(), OtherWidthHasTheGrid() ? 1U : 0U);
     EXPECT_FALSE(CreateGrid());
     EXPECT_EQ(Regsvr32(L"/u"), 0);
 
     ASSERT_EQ(Regsvr32(L""), 0);
     EXPECT_EQ(OurKeys(L""), 3U);
-    EXPECT_EQ(OurKeys(L"TypeLib"), 1U);
+    EXPECT_EQ(std::ranges::count(SubKeys(kLibraryKey), sizeof(void*) == 8 ? L"win64" : L"win32"), 1);
     EXPECT_EQ(std::ranges::count(SubKeys(kGridKey), L"Control"), 1);
     // A control, and not one that is safe for scripting.
     EXPECT_EQ(SubKeys(kGridKey + L"\\Implemented Categories"),
               Texts{L"{40FC6ED4-2438-11CF-A3DB-080036F12502}"});
     EXPECT_TRUE(CreateGrid());
+}
+
+// Whichever is removed first, the other goes on serving its width under the names that they share.
+TEST(ServerTest, TheOtherWidthKeepsItsNames) {
+    const bool registered = OtherWidthHasTheGrid();
+    HKEY created = nullptr;
+    if (!registered) {
+        RegCreateKeyExW(HKEY_CLASSES_ROOT, kGridKey.c_str(), 0, nullptr, 0, KEY_WRITE | kOtherWidth, nullptr,
+                        &created, nullptr);
+    }
+    const Owned<HKEY, RegCloseKey> stand_in(created);
+    ASSERT_EQ(Regsvr32(L"/u"), 0);
+    EXPECT_EQ(SubKeys(L"TolvanPropertyList.voDizevareVodi"), Texts{L"CLSID"});
+    EXPECT_FALSE(CreateGrid());
+    if (!registered) RegDeleteKeyExW(HKEY_CLASSES_ROOT, kGridKey.c_str(), kOtherWidth, 0);
+    ASSERT_EQ(Regsvr32(L""), 0);
 }
 
 TEST(ServerTest, TheLibraryStaysForItsLastObjectAndTakesItsWindowClassAlong) {

@@ -118,7 +118,9 @@ std::optional<Color> AskForColor(Color color, DWORD flags) {
                          .lpCustColors = customColors.data(),
                          .Flags = (flags & ~kIgnoredColorFlags) | CC_RGBINIT};
     if (!Confirmed(ChooseColorW(&request))) return std::nullopt;
-    return request.rgbResult;
+    // A copy: the dialogs' structures are byte-packed in 32 bits, and a reference to a member may be
+    // misaligned.
+    return Color{request.rgbResult};
 }
 
 }  // namespace tolvan
