@@ -33,6 +33,7 @@ public:
 private:
     void Start(Timer& timer) override { m_Due[&timer] = m_Now + timer.Interval(); }
     void Stop(Timer& timer) override { m_Due.erase(&timer); }
+    LONG Now() const override { return static_cast<LONG>(m_Now); }
 
     UINT m_Now = 0;
     std::map<Timer*, UINT> m_Due;

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/ui/Timer.h"
+
 namespace tolvan {
 
 // When and where on the screen the message being handled was sent by the input.
@@ -14,7 +16,9 @@ struct MessageStamp {
 
     static MessageStamp OfCurrent() {
         const DWORD position = GetMessagePos();
-        return {GetMessageTime(), {GET_X_LPARAM(position), GET_Y_LPARAM(position)}};
+        // A clock put in the system's place also decides what is a double click, so that a test repeats.
+        const LONG time = Clock::Replacement ? Clock::Replacement->Now() : GetMessageTime();
+        return {time, {GET_X_LPARAM(position), GET_Y_LPARAM(position)}};
     }
 
     // Whether the system would take this press and the first one for a double click, had they gone to one

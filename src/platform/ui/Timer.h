@@ -14,6 +14,8 @@ class Clock {
 public:
     virtual void Start(Timer& timer) = 0;
     virtual void Stop(Timer& timer) = 0;
+    // In milliseconds, like the time of a message.
+    virtual LONG Now() const = 0;
 
     static inline Clock* Replacement = nullptr;
 
