@@ -83,10 +83,8 @@ ComPtr<Property> NewProperty(std::wstring_view key, std::wstring_view name) {
     auto property = Make<Property>();
     property->Key = key;
     property->Name = name;
-    for (Variant* field :
-         {&property->Value, &property->Default, &property->Tag, &property->Category, &property->Format}) {
-        *field = Variant::EmptyText();
-    }
+    property->Value = Variant::EmptyText();
+    property->Category = Variant::EmptyText();
     property->Enabled = true;
     property->AllowEdit = true;
     return property;

@@ -13,13 +13,15 @@ HRESULT Properties::Add(BSTR key, BSTR name, VARIANT value, VARIANT defaultValue
                         VARIANT category, BSTR description, _Property** result) {
     return Answer(L"Add", result, [&] {
         const ComPtr<Property> property = NewProperty(View(key), View(name));
-        property->Description = View(description);
+        property->SetDescription(View(description));
         const bool font = action == cActionFont;
         bool added = false;
         Guarded(
             kProperties, L"Add", [&] { property->SetAction(action); },
             [&] { property->Value = font ? AllItems().Owner().ParentFont() : OrEmptyText(value).Plain(); },
-            [&] { property->Default = font ? OrEmptyText(defaultValue) : OrEmptyText(defaultValue).Plain(); },
+            [&] {
+                property->SetDefault(font ? OrEmptyText(defaultValue) : OrEmptyText(defaultValue).Plain());
+            },
             [&] { property->Category = CategoryKey(category); }, [&] { added = AllItems().Add(property); });
         return added ? property : nullptr;
     });

@@ -16,6 +16,33 @@ cExtendedParams Checked(cExtendedParams slot) {
 
 }  // namespace
 
+const PropertyDetails& Property::Details() const {
+    static const PropertyDetails fresh;
+    static const PropertyDetails read = [] {
+        PropertyDetails details;
+        details.ExtendedParams.fill(Variant::EmptyText());
+        return details;
+    }();
+    if (m_Details) return *m_Details;
+    return m_ParamsAsTexts ? read : fresh;
+}
+
+PropertyDetails& Property::WriteDetails() {
+    if (!m_Details) m_Details = std::make_unique<PropertyDetails>(Details());
+    return *m_Details;
+}
+
+bool Property::IsFresh(const Variant& read, const Variant& value) {
+    if (read.vt != value.vt) return false;
+    return read.vt == VT_EMPTY ||
+           (read.vt == VT_BSTR && SysStringLen(read.bstrVal) == 0 && SysStringLen(value.bstrVal) == 0);
+}
+
+void Property::KeepExtendedParam(cExtendedParams slot, Variant value) {
+    if (!m_Details && IsFresh(Details().ExtendedParams[Checked(slot)], value)) return;
+    WriteDetails().ExtendedParams[Checked(slot)] = std::move(value);
+}
+
 void Property::SetValue(Variant value) {
     Value = std::move(value);
     RequestRepaint();
@@ -35,7 +62,7 @@ void Property::Preset(cExtendedParams slot, const wchar_t* text) {
 }
 
 void Property::SetExtendedParam(cExtendedParams slot, Variant value) {
-    ExtendedParams[Checked(slot)] = std::move(value);
+    KeepExtendedParam(slot, std::move(value));
     if (slot == cExEnumList) KeepValueAmongChoices();
     RequestRepaint();
 }
@@ -61,7 +88,7 @@ void Property::SetCategory(Variant key) {
 }
 
 HRESULT Property::get_ExtendedParams(cExtendedParams slot, VARIANT* result) {
-    return Answer(L"ExtendedParams", result, [&] { return ExtendedParams[Checked(slot)]; });
+    return Answer(L"ExtendedParams", result, [&] { return Details().ExtendedParams[Checked(slot)]; });
 }
 
 HRESULT Property::put_ExtendedParams(cExtendedParams slot, VARIANT value) {
@@ -80,8 +107,29 @@ HRESULT Property::put_Action(cPropertyAction action) {
     return Perform(L"Action", [&] { SetAction(action); });
 }
 
+HRESULT Property::put_Default(VARIANT value) {
+    return Perform(L"Default", [&] {
+        SetDefault(value);
+        RequestRepaint();
+    });
+}
+
+HRESULT Property::put_Description(BSTR text) {
+    return Perform(L"Description", [&] {
+        SetDescription(View(text));
+        RequestRepaint();
+    });
+}
+
 HRESULT Property::put_Tag(VARIANT tag) {
-    return Perform(L"Tag", [&] { Tag = tag; });
+    return Perform(L"Tag", [&] { SetTag(tag); });
+}
+
+HRESULT Property::put_Format(VARIANT format) {
+    return Perform(L"Format", [&] {
+        SetFormat(format);
+        RequestRepaint();
+    });
 }
 
 HRESULT Property::put_Category(VARIANT key) {

@@ -22,10 +22,11 @@ CategoryRecord RecordOf(const Category& category) {
 
 PropertyRecord RecordOf(const Property& p, bool valuesOnly) {
     if (valuesOnly) return {p.Key, p.Value.ToText()};
+    const PropertyDetails& d = p.Details();
     PropertyRecord record{
-        p.Key,          p.Value.ToText(),    p.Name,           p.Default.ToText(), p.Description,
-        p.Tag.ToText(), p.Category.ToText(), p.Format.ToText()};
-    std::ranges::transform(p.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToText);
+        p.Key,          p.Value.ToText(),    p.Name,           d.Default.ToText(), d.Description,
+        d.Tag.ToText(), p.Category.ToText(), d.Format.ToText()};
+    std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToText);
     record.Action = Narrow<std::int16_t>(int{p.Action});
     record.Enabled = p.Enabled;
     record.AllowEdit = p.AllowEdit;
@@ -48,12 +49,16 @@ ComPtr<Property> PropertyOf(const PropertyRecord& record, bool full) {
     property->Key = record.Key;
     if (full) {
         property->Name = record.Name;
-        property->Default = TextValue(record.Default);
-        property->Description = record.Description;
-        property->Tag = TextValue(record.Tag);
+        property->SetDefault(TextValue(record.Default));
+        property->SetDescription(record.Description);
+        property->SetTag(TextValue(record.Tag));
         property->Category = TextValue(record.Category);
-        property->Format = TextValue(record.Format);
-        std::ranges::transform(record.ExtendedParams, property->ExtendedParams.begin(), TextValue);
+        property->SetFormat(TextValue(record.Format));
+        property->ReadParamsAsTexts();
+        for (int slot = cExValidity; slot <= cExColor; ++slot) {
+            property->KeepExtendedParam(static_cast<cExtendedParams>(slot),
+                                        TextValue(record.ExtendedParams[slot]));
+        }
         property->SetAction(static_cast<cPropertyAction>(record.Action));
         property->Enabled = record.Enabled;
         property->AllowEdit = record.AllowEdit;
@@ -104,12 +109,12 @@ void AddLegacy(Items& items, const LegacyRecord& record) {
     const LegacyType type =
         record.Type >= 0 && record.Type < std::ssize(kLegacyTypes) ? kLegacyTypes[record.Type] : LegacyType{};
     property->SetAction(type.Action);
-    if (type.Validity) property->ExtendedParams[cExValidity] = type.Validity;
-    property->Default = record.Default;
-    property->Description = record.Description;
+    if (type.Validity) property->KeepExtendedParam(cExValidity, type.Validity);
+    property->SetDefault(record.Default);
+    property->SetDescription(record.Description);
     property->Enabled = record.Enabled;
-    property->ExtendedParams[cExEnumList] = record.Choices;
-    property->Tag = record.Tag;
+    property->KeepExtendedParam(cExEnumList, record.Choices);
+    property->SetTag(record.Tag);
     property->SetValue(record.Value);
 }
 
