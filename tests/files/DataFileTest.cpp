@@ -71,6 +71,8 @@ TEST_F(DataFileTest, ComesBackAsItWasSavedWithoutEvents) {
     ASSERT_TRUE(ReadDataFile(All(), folder.Write(L"full", kFullFile), false));
     EXPECT_EQ(Lists(), L"k / k / c:k|");
     EXPECT_EQ(properties.Child(L"Item", L"k").Text(L"Value"), L"True");
+    EXPECT_TRUE(properties.Child(L"Item", L"k").Do(L"ExtendedParams", cExFilter).IsText())
+        << "a file holds every parameter as a text, empty or not";
     EXPECT_EQ(Saved(false), kFullFile);
     EXPECT_EQ(TakeEvents(), Texts{});
 
