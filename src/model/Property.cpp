@@ -14,17 +14,23 @@ cExtendedParams Checked(cExtendedParams slot) {
     return slot;
 }
 
+PropertyDetails BlankRead() {
+    PropertyDetails details;
+    details.ExtendedParams.fill(Variant::EmptyText());
+    return details;
+}
+
+PropertyDetails BlankBare() {
+    PropertyDetails details;
+    for (Variant* field : {&details.Default, &details.Tag, &details.Format}) *field = Variant();
+    return details;
+}
+
 }  // namespace
 
 const PropertyDetails& Property::Details() const {
-    static const PropertyDetails fresh;
-    static const PropertyDetails read = [] {
-        PropertyDetails details;
-        details.ExtendedParams.fill(Variant::EmptyText());
-        return details;
-    }();
-    if (m_Details) return *m_Details;
-    return m_ParamsAsTexts ? read : fresh;
+    static const PropertyDetails blanks[] = {{}, BlankRead(), BlankBare()};
+    return m_Details ? *m_Details : blanks[static_cast<int>(m_Blank)];
 }
 
 PropertyDetails& Property::WriteDetails() {
@@ -75,7 +81,7 @@ void Property::KeepValueAmongChoices() {
 void Property::SetCategory(Variant key) {
     // Converting may run the host's code, so it comes before any change.
     const std::wstring joined = key.ToText();
-    const std::wstring left = Category.ToText();
+    const std::wstring left = m_CategoryText;
     if (IsListed()) {
         if (auto* category = List()->FindCategory(left)) category->Members().RemoveKey(ListedKey());
         if (auto* category = List()->FindCategory(joined)) {
@@ -83,8 +89,25 @@ void Property::SetCategory(Variant key) {
             key = category->ListedKey();
         }
     }
-    Category = std::move(key);
+    if (key.IsText()) {
+        KeepCategory(std::wstring(View(key.bstrVal)));
+    } else {
+        WriteDetails().Category = std::move(key);
+        m_CategoryText = joined;
+        m_CategoryInDetails = true;
+    }
     RequestRepaint();
+}
+
+void Property::KeepCategory(std::wstring key) {
+    m_CategoryText = std::move(key);
+    if (m_CategoryInDetails && m_Details) m_Details->Category = Variant();
+    m_CategoryInDetails = false;
+}
+
+HRESULT Property::get_Category(VARIANT* result) {
+    return Answer(L"Category", result,
+                  [&] { return m_CategoryInDetails ? Details().Category : Variant(m_CategoryText); });
 }
 
 HRESULT Property::get_ExtendedParams(cExtendedParams slot, VARIANT* result) {

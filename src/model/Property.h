@@ -20,7 +20,12 @@ struct PropertyDetails {
     Variant Tag = Variant::EmptyText();
     Variant Format = Variant::EmptyText();
     std::array<Variant, cExColor + 1> ExtendedParams;
+    Variant Category;  // As the host gave it, when that was no text.
 };
+
+// What the fields that were never written read as: those of a property that Add made, that a data file gave
+// in full, or that a file of values alone gave.
+enum class Blank : unsigned char { kAdded, kRead, kBare };
 
 // One row of the grid. It validates nothing and raises no events.
 class Property final : public Dual<_Property, kProperty>, public Item {
@@ -30,14 +35,15 @@ public:
     bool AllowEdit = false;
 
 private:
-    bool m_ParamsAsTexts = false;  // Here for the same reason.
+    // Here for the same reason.
+    Blank m_Blank : 2 = Blank::kAdded;
+    bool m_CategoryInDetails : 1 = false;
 
 public:
     cPropertyAction Action = cActionEdit;
     std::wstring Key;
     std::wstring Name;
     Variant Value;
-    Variant Category;
 
     const PropertyDetails& Details() const;
     void SetDefault(Variant value) { Keep(&PropertyDetails::Default, std::move(value)); }
@@ -46,14 +52,21 @@ public:
     void SetFormat(Variant value) { Keep(&PropertyDetails::Format, std::move(value)); }
     // Stores without the side effects of SetExtendedParam, as reading a file does.
     void KeepExtendedParam(cExtendedParams slot, Variant value);
-    // Unset extended parameters read as empty texts from now on, as those of a read file do.
-    void ReadParamsAsTexts() { m_ParamsAsTexts = true; }
+    // Only before any of the details has been written.
+    void SetBlank(Blank blank) {
+        m_Blank = blank;
+        m_CategoryInDetails = blank == Blank::kBare;
+    }
 
     // The fields whose change does more than store. These throw.
     void SetValue(Variant value);
     void SetAction(cPropertyAction action);
     void SetExtendedParam(cExtendedParams slot, Variant value);
     void SetCategory(Variant key);
+    // The key that the property names its category by, as a text.
+    const std::wstring& CategoryText() const { return m_CategoryText; }
+    // Stores the key, which names a category or none, and changes no member list.
+    void KeepCategory(std::wstring key);
 
     std::wstring ExtendedText(cExtendedParams slot) const { return Details().ExtendedParams[slot].ToText(); }
 
@@ -80,7 +93,7 @@ public:
     STDMETHODIMP put_Enabled(VARIANT_BOOL on) override { return Store(L"Enabled", Enabled, on != 0); }
     STDMETHODIMP get_AllowEdit(VARIANT_BOOL* result) override { return Get(L"AllowEdit", result, AllowEdit); }
     STDMETHODIMP put_AllowEdit(VARIANT_BOOL on) override { return Store(L"AllowEdit", AllowEdit, on != 0); }
-    STDMETHODIMP get_Category(VARIANT* result) override { return Get(L"Category", result, Category); }
+    STDMETHODIMP get_Category(VARIANT* result) override;
     STDMETHODIMP put_Category(VARIANT key) override;
     STDMETHODIMP get_Format(VARIANT* result) override { return Get(L"Format", result, Details().Format); }
     STDMETHODIMP put_Format(VARIANT format) override;
@@ -107,6 +120,8 @@ private:
     void KeepValueAmongChoices();
 
     std::unique_ptr<PropertyDetails> m_Details;
+    // Nearly always a short text, which takes no memory of its own here.
+    std::wstring m_CategoryText;
 };
 
 }  // namespace tolvan

@@ -62,7 +62,7 @@ void voDizevareVodi::AddSampleRows() {
     m_Items->Add(NewCategory(L"cTest", L"Category", true));
     const ComPtr<Property> sample = NewProperty(L"kTest", L"Name");
     sample->Value = L"Value";
-    sample->Category = L"cTest";
+    sample->KeepCategory(L"cTest");
     sample->SetDescription(L"Description");
     m_Items->Add(sample);
     m_Editor.Select({.Property = sample});

@@ -112,6 +112,20 @@ TEST_F(PropertyTest, ChangingTheCategoryMovesTheKeyBetweenMemberLists) {
         EXPECT_EQ(property.Text(L"Category"), stored);
         EXPECT_EQ(Lists(), lists);
     }
+    // Only a key that names no category keeps the type that it was given.
+    const struct {
+        Variant Given;
+        VARTYPE Type;
+        const wchar_t* Lists;
+    } kinds[] = {{7, VT_I4, L"k / k / c1: c2:"},
+                 {Variant(), VT_EMPTY, L"k / k / c1: c2:"},
+                 {Variant(L"C2"), VT_BSTR, L"k / k / c1: c2:k|"},
+                 {2, VT_I4, L"k / k / c1: c2:"}};
+    for (const auto& [given, type, lists] : kinds) {
+        property.Put(L"Category", given);
+        EXPECT_EQ(property.Get(L"Category").vt, type);
+        EXPECT_EQ(Lists(), lists);
+    }
 }
 
 TEST_F(PropertyTest, OnlyWhatShowsAsksForARepaint) {

@@ -23,9 +23,8 @@ CategoryRecord RecordOf(const Category& category) {
 PropertyRecord RecordOf(const Property& p, bool valuesOnly) {
     if (valuesOnly) return {p.Key, p.Value.ToText()};
     const PropertyDetails& d = p.Details();
-    PropertyRecord record{
-        p.Key,          p.Value.ToText(),    p.Name,           d.Default.ToText(), d.Description,
-        d.Tag.ToText(), p.Category.ToText(), d.Format.ToText()};
+    PropertyRecord record{p.Key,         p.Value.ToText(), p.Name,           d.Default.ToText(),
+                          d.Description, d.Tag.ToText(),   p.CategoryText(), d.Format.ToText()};
     std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToText);
     record.Action = Narrow<std::int16_t>(int{p.Action});
     record.Enabled = p.Enabled;
@@ -47,14 +46,14 @@ ComPtr<Category> CategoryOf(const CategoryRecord& record) {
 ComPtr<Property> PropertyOf(const PropertyRecord& record, bool full) {
     auto property = Make<Property>();
     property->Key = record.Key;
+    property->SetBlank(full ? Blank::kRead : Blank::kBare);
     if (full) {
         property->Name = record.Name;
         property->SetDefault(TextValue(record.Default));
         property->SetDescription(record.Description);
         property->SetTag(TextValue(record.Tag));
-        property->Category = TextValue(record.Category);
+        property->KeepCategory(record.Category);
         property->SetFormat(TextValue(record.Format));
-        property->ReadParamsAsTexts();
         for (int slot = cExValidity; slot <= cExColor; ++slot) {
             property->KeepExtendedParam(static_cast<cExtendedParams>(slot),
                                         TextValue(record.ExtendedParams[slot]));
@@ -163,7 +162,7 @@ void ExportIni(Items& items, const std::wstring& path) {
     std::wstring section = L"Category";
     for (const auto& property : items.PropertyCollection().Snapshot()) {
         // Converting may run the host's code, which may change the key, so it comes first.
-        if (categorized) section = property->Category.ToText();
+        if (categorized) section = property->CategoryText();
         const std::wstring value = property->Value.ToText();
         writer.Write({section, property->Key, value});
     }
