@@ -17,11 +17,10 @@ void Items::Abandon() {
 
 bool Items::Add(const ComPtr<Property>& property) {
     if (Owner().EventBeforePropertyAdded(*property.Get())) return false;
-    const std::wstring categoryKey = property->Category.ToText();
     Insert(property);
-    if (Category* category = FindCategory(categoryKey)) {
+    if (Category* category = FindCategory(property->CategoryText())) {
         category->Members().Join(property->Key);
-        if (categoryKey != category->ListedKey()) property->Category = category->ListedKey();
+        if (property->CategoryText() != category->ListedKey()) property->KeepCategory(category->ListedKey());
     }
     property->SetRedraw(true);
     Owner().EventPropertyAdded(property->Key);
@@ -49,7 +48,7 @@ void Items::Insert(const ComPtr<Category>& category) {
 }
 
 void Items::Remove(Property& property) {
-    if (Category* category = FindCategory(property.Category.ToText()))
+    if (Category* category = FindCategory(property.CategoryText()))
         category->Members().RemoveKey(property.ListedKey());
     Removed(m_Properties.Remove(property));
 }
@@ -83,10 +82,7 @@ ComPtr<Property> NewProperty(std::wstring_view key, std::wstring_view name) {
     auto property = Make<Property>();
     property->Key = key;
     property->Name = name;
-    for (Variant* field :
-         {&property->Value, &property->Default, &property->Tag, &property->Category, &property->Format}) {
-        *field = Variant::EmptyText();
-    }
+    property->Value = Variant::EmptyText();
     property->Enabled = true;
     property->AllowEdit = true;
     return property;

@@ -13,14 +13,17 @@ HRESULT Properties::Add(BSTR key, BSTR name, VARIANT value, VARIANT defaultValue
                         VARIANT category, BSTR description, _Property** result) {
     return Answer(L"Add", result, [&] {
         const ComPtr<Property> property = NewProperty(View(key), View(name));
-        property->Description = View(description);
+        property->SetDescription(View(description));
         const bool font = action == cActionFont;
         bool added = false;
         Guarded(
             kProperties, L"Add", [&] { property->SetAction(action); },
             [&] { property->Value = font ? AllItems().Owner().ParentFont() : OrEmptyText(value).Plain(); },
-            [&] { property->Default = font ? OrEmptyText(defaultValue) : OrEmptyText(defaultValue).Plain(); },
-            [&] { property->Category = CategoryKey(category); }, [&] { added = AllItems().Add(property); });
+            [&] {
+                property->SetDefault(font ? OrEmptyText(defaultValue) : OrEmptyText(defaultValue).Plain());
+            },
+            [&] { property->KeepCategory(CategoryKey(category)); },
+            [&] { added = AllItems().Add(property); });
         return added ? property : nullptr;
     });
 }
@@ -40,16 +43,17 @@ bool Properties::InvokeDirect(DISPID member, WORD kind, const DISPPARAMS& parame
 }
 
 // A category is named by its object, its key or its position. Only a number that names none is a failure.
-Variant Properties::CategoryKey(Variant category) const {
+std::wstring Properties::CategoryKey(const Variant& category) const {
     const ItemList<Category>& categories = AllItems().CategoryCollection();
-    if (categories.Count() == 0) return Variant::EmptyText();
-    if (category.IsText() && categories.Find(View(category.bstrVal))) return category;
+    if (categories.Count() == 0) return {};
+    if (category.IsText() && categories.Find(View(category.bstrVal)))
+        return std::wstring(View(category.bstrVal));
     if (category.IsNumeric()) return categories.At(category)->ListedKey();
 
     const ComPtr<_Category> object = category.IsObject() ? Query<_Category>(category.punkVal) : nullptr;
     Variant key = Variant::EmptyText();
     if (object) Check(object->get_Key(&key.bstrVal));
-    return key;
+    return key.ToText();
 }
 
 HRESULT Properties::Remove(VARIANT key) {

@@ -62,7 +62,7 @@ Row Rows::After(const Row& row) {
     if (!m_Settings.Categorized()) return row.Property ? At(row.Property->IndexPosition + 1) : Row{};
 
     const Category* category =
-        row.Property ? m_Items.FindCategory(row.Property->Category.ToText()) : row.Category.Get();
+        row.Property ? m_Items.FindCategory(row.Property->CategoryText()) : row.Category.Get();
     if (!category) return {};
     if (row.Property || category->Opened()) {
         for (Property* member : MembersOf(*category)) {
@@ -78,7 +78,7 @@ Row Rows::Before(const Row& row) {
     Refresh();
     if (!m_Settings.Categorized()) return row.Property ? At(row.Property->IndexPosition - 1) : Row{};
 
-    Category* category = row.Property   ? m_Items.FindCategory(row.Property->Category.ToText())
+    Category* category = row.Property   ? m_Items.FindCategory(row.Property->CategoryText())
                          : row.Category ? Header(row.Category->IndexPosition - 1).Category.Get()
                                         : nullptr;
     if (category && (row.Property || category->Opened())) {

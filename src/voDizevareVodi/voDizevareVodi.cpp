@@ -62,8 +62,8 @@ void voDizevareVodi::AddSampleRows() {
     m_Items->Add(NewCategory(L"cTest", L"Category", true));
     const ComPtr<Property> sample = NewProperty(L"kTest", L"Name");
     sample->Value = L"Value";
-    sample->Category = L"cTest";
-    sample->Description = L"Description";
+    sample->KeepCategory(L"cTest");
+    sample->SetDescription(L"Description");
     m_Items->Add(sample);
     m_Editor.Select({.Property = sample});
 }
@@ -205,7 +205,7 @@ HRESULT voDizevareVodi::IniExport(BSTR path, VARIANT_BOOL* result) {
 HRESULT voDizevareVodi::SetDefaultValues() {
     return Perform(L"SetDefaultValues", [&] {
         for (const auto& property : m_Items->PropertyCollection().Snapshot())
-            property->SetValue(property->Default);
+            property->SetValue(property->Details().Default);
     });
 }
 

@@ -71,12 +71,18 @@ TEST_F(DataFileTest, ComesBackAsItWasSavedWithoutEvents) {
     ASSERT_TRUE(ReadDataFile(All(), folder.Write(L"full", kFullFile), false));
     EXPECT_EQ(Lists(), L"k / k / c:k|");
     EXPECT_EQ(properties.Child(L"Item", L"k").Text(L"Value"), L"True");
+    EXPECT_TRUE(properties.Child(L"Item", L"k").Do(L"ExtendedParams", cExFilter).IsText())
+        << "a file holds every parameter as a text, empty or not";
     EXPECT_EQ(Saved(false), kFullFile);
     EXPECT_EQ(TakeEvents(), Texts{});
 
     ASSERT_TRUE(ReadDataFile(All(), folder.Path(L"full"), true));
     EXPECT_EQ(Lists(), L"k / k /");
     EXPECT_EQ(properties.Child(L"Item", 1).Text(L"Name"), L"");
+    for (const wchar_t* field : {L"Default", L"Category"}) {
+        EXPECT_TRUE(properties.Child(L"Item", 1).Get(field).IsEmpty())
+            << field << " is not in a file of values";
+    }
     EXPECT_FALSE(properties.Child(L"Item", 1).Flag(L"Enabled"));
     EXPECT_FALSE(ReadDataFile(All(), folder.Path(L"f*"), false));
 }
@@ -135,7 +141,7 @@ TEST_F(DataFileTest, RefusesAKeyThatNoSaveWouldTakeAgain) {
 
     // Saving it from the grid fails alike, whether the key joined the category or only names it.
     categories.Do(L"Add", L"c");
-    items->PropertyCollection().Find(L"a|b")->Category = Variant(L"c");
+    items->PropertyCollection().Find(L"a|b")->KeepCategory(L"c");
     for (const bool joined : {false, true}) {
         if (joined) property.Put(L"Category", L"c");
         const Failure saved =

@@ -12,9 +12,27 @@ TEST_F(PropertyTest, AKeyAloneGivesAnEnabledTextPropertyOfEmptyTexts) {
         EXPECT_TRUE(property.Get(field).IsText()) << field;
         EXPECT_EQ(property.Text(field), L"") << field;
     }
+    EXPECT_TRUE(property.Do(L"ExtendedParams", cExFilter).IsEmpty());
     EXPECT_EQ(property.Number(L"Action"), cActionEdit);
     EXPECT_TRUE(property.Flag(L"Enabled"));
     EXPECT_TRUE(property.Flag(L"AllowEdit"));
+}
+
+// They share one block that the first of them makes; the empty text writes nothing at first.
+TEST_F(PropertyTest, TheRarelySetFieldsKeepWhatWasWrittenInAnyOrder) {
+    const Scripted property = AddProperty(L"k");
+    property.Put(L"Description", L"");
+    property.Put(L"Tag", 7);
+    property.Put(L"Default", L"d");
+    property.Extend(cExFilter, L"*.txt");
+    property.Put(L"Format", L"0.0");
+    property.Put(L"Description", L"help");
+    EXPECT_EQ(property.Get(L"Tag").vt, VT_I4);
+    EXPECT_EQ(property.Text(L"Tag") + property.Text(L"Default") +
+                  property.Text(L"ExtendedParams", cExFilter) + property.Text(L"Format") +
+                  property.Text(L"Description"),
+              L"7d*.txt0.0help");
+    EXPECT_TRUE(property.Do(L"ExtendedParams", cExFlags).IsEmpty());
 }
 
 TEST_F(PropertyTest, AKindPresetsItsParameterUnlessTheHostHasFilledIt) {
@@ -92,6 +110,20 @@ TEST_F(PropertyTest, ChangingTheCategoryMovesTheKeyBetweenMemberLists) {
     for (const auto& [given, stored, lists] : steps) {
         property.Put(L"Category", given);
         EXPECT_EQ(property.Text(L"Category"), stored);
+        EXPECT_EQ(Lists(), lists);
+    }
+    // Only a key that names no category keeps the type that it was given.
+    const struct {
+        Variant Given;
+        VARTYPE Type;
+        const wchar_t* Lists;
+    } kinds[] = {{7, VT_I4, L"k / k / c1: c2:"},
+                 {Variant(), VT_EMPTY, L"k / k / c1: c2:"},
+                 {Variant(L"C2"), VT_BSTR, L"k / k / c1: c2:k|"},
+                 {2, VT_I4, L"k / k / c1: c2:"}};
+    for (const auto& [given, type, lists] : kinds) {
+        property.Put(L"Category", given);
+        EXPECT_EQ(property.Get(L"Category").vt, type);
         EXPECT_EQ(Lists(), lists);
     }
 }

@@ -35,8 +35,8 @@ LateBound CopyOfFont(const Variant& value, const Font& fallback) {
 
 std::optional<Variant> AskForFile(const LateBound& dialog, const Property& property) {
     dialog.Put(L"Filename", property.Value);
-    dialog.Put(L"Filter", property.ExtendedParams[cExFilter]);
-    dialog.Put(L"Flags", property.ExtendedParams[cExFlags]);
+    dialog.Put(L"Filter", property.Details().ExtendedParams[cExFilter]);
+    dialog.Put(L"Flags", property.Details().ExtendedParams[cExFlags]);
     dialog.Put(L"CancelError", true);
 
     std::optional<Variant> path;
@@ -63,7 +63,7 @@ std::optional<Variant> AskForFolder(const Property& property) {
 std::optional<Variant> AskForFont(const LateBound& dialog, const Property& property, const Font& fallback) {
     const LateBound font = CopyOfFont(property.Value, fallback);
     for (const FontMember& member : kFontMembers) dialog.Put(member.OfDialog, font.Get(member.OfFont));
-    dialog.Put(L"Flags", property.ExtendedParams[cExFlags]);
+    dialog.Put(L"Flags", property.Details().ExtendedParams[cExFlags]);
     if (dialog.Get(L"Flags").ToInt32() == 0) dialog.Put(L"Flags", CF_BOTH);
     dialog.Put(L"CancelError", true);
 

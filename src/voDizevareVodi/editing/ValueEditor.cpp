@@ -245,7 +245,7 @@ void ValueEditor::PickColor(long color) {
 
 Variant ValueEditor::ColorDialogFlags() {
     const ComPtr<Property> property = m_View.Selected().Property;
-    return property ? property->ExtendedParams[cExFlags] : Variant();
+    return property ? property->Details().ExtendedParams[cExFlags] : Variant();
 }
 
 }  // namespace tolvan

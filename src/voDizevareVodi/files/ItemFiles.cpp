@@ -22,10 +22,10 @@ CategoryRecord RecordOf(const Category& category) {
 
 PropertyRecord RecordOf(const Property& p, bool valuesOnly) {
     if (valuesOnly) return {p.Key, p.Value.ToText()};
-    PropertyRecord record{
-        p.Key,          p.Value.ToText(),    p.Name,           p.Default.ToText(), p.Description,
-        p.Tag.ToText(), p.Category.ToText(), p.Format.ToText()};
-    std::ranges::transform(p.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToText);
+    const PropertyDetails& d = p.Details();
+    PropertyRecord record{p.Key,         p.Value.ToText(), p.Name,           d.Default.ToText(),
+                          d.Description, d.Tag.ToText(),   p.CategoryText(), d.Format.ToText()};
+    std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToText);
     record.Action = Narrow<std::int16_t>(int{p.Action});
     record.Enabled = p.Enabled;
     record.AllowEdit = p.AllowEdit;
@@ -46,14 +46,18 @@ ComPtr<Category> CategoryOf(const CategoryRecord& record) {
 ComPtr<Property> PropertyOf(const PropertyRecord& record, bool full) {
     auto property = Make<Property>();
     property->Key = record.Key;
+    property->SetBlank(full ? Blank::kRead : Blank::kBare);
     if (full) {
         property->Name = record.Name;
-        property->Default = TextValue(record.Default);
-        property->Description = record.Description;
-        property->Tag = TextValue(record.Tag);
-        property->Category = TextValue(record.Category);
-        property->Format = TextValue(record.Format);
-        std::ranges::transform(record.ExtendedParams, property->ExtendedParams.begin(), TextValue);
+        property->SetDefault(TextValue(record.Default));
+        property->SetDescription(record.Description);
+        property->SetTag(TextValue(record.Tag));
+        property->KeepCategory(record.Category);
+        property->SetFormat(TextValue(record.Format));
+        for (int slot = cExValidity; slot <= cExColor; ++slot) {
+            property->KeepExtendedParam(static_cast<cExtendedParams>(slot),
+                                        TextValue(record.ExtendedParams[slot]));
+        }
         property->SetAction(static_cast<cPropertyAction>(record.Action));
         property->Enabled = record.Enabled;
         property->AllowEdit = record.AllowEdit;
@@ -104,12 +108,12 @@ void AddLegacy(Items& items, const LegacyRecord& record) {
     const LegacyType type =
         record.Type >= 0 && record.Type < std::ssize(kLegacyTypes) ? kLegacyTypes[record.Type] : LegacyType{};
     property->SetAction(type.Action);
-    if (type.Validity) property->ExtendedParams[cExValidity] = type.Validity;
-    property->Default = record.Default;
-    property->Description = record.Description;
+    if (type.Validity) property->KeepExtendedParam(cExValidity, type.Validity);
+    property->SetDefault(record.Default);
+    property->SetDescription(record.Description);
     property->Enabled = record.Enabled;
-    property->ExtendedParams[cExEnumList] = record.Choices;
-    property->Tag = record.Tag;
+    property->KeepExtendedParam(cExEnumList, record.Choices);
+    property->SetTag(record.Tag);
     property->SetValue(record.Value);
 }
 
@@ -158,7 +162,7 @@ void ExportIni(Items& items, const std::wstring& path) {
     std::wstring section = L"Category";
     for (const auto& property : items.PropertyCollection().Snapshot()) {
         // Converting may run the host's code, which may change the key, so it comes first.
-        if (categorized) section = property->Category.ToText();
+        if (categorized) section = property->CategoryText();
         const std::wstring value = property->Value.ToText();
         writer.Write({section, property->Key, value});
     }
