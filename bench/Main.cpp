@@ -226,7 +226,6 @@ void Run() {
     std::printf("The %d-bit library\n", static_cast<int>(sizeof(void*) * CHAR_BIT));
     const auto form = Make<host::Form>(L"Benchmark", kBounds.right, kBounds.bottom);
     TextsOf(0);
-    std::printf("%d-bit library\n", static_cast<int>(8 * sizeof(void*)));
     {
         // First, while the heap has nothing to reuse; the first grid stays, so the second finds nothing
         // either.
