@@ -28,8 +28,9 @@ need_wine32() {
     need_packages wine32:i386
 }
 
-# Installs Wine, and sets wine32=yes where it runs 32-bit programs too.
+# Installs Wine, and sets wine32=yes where it runs 32-bit programs too. Once a script is enough.
 need_wine() {
+    [[ -z ${wine32+set} ]] || return 0
     need_packages wine wine64 fonts-wine fonts-liberation
     wine32=
     ! need_wine32 || wine32=yes
@@ -46,8 +47,6 @@ wine_of() {
         command -v wine
     fi
 }
-
-wine64() { "$(wine_of x64)" "$@"; }
 
 # need_width PRESET: ends the script with a plain word where the preset's programs cannot run.
 need_width() {
