@@ -25,7 +25,11 @@ std::wstring IniRead(const std::wstring& file, const wchar_t* section, const wch
     Guarded(kBasPropertyList, L"IniRead", [&] {
         const auto size = Narrow<DWORD>(bufferSize);
         const std::optional<std::wstring> path = ProfilePath(file);
-        if (!path) return void(value = defaultValue.substr(0, size == 0 ? 0 : size - 1));
+        if (!path) {
+            // What the system hands out for a missing file: the default, cut to the buffer.
+            value = defaultValue.substr(0, size == 0 ? 0 : size - 1);
+            return;
+        }
         std::wstring buffer(size, L'\0');
         buffer.resize(
             GetPrivateProfileStringW(section, key, defaultValue.c_str(), buffer.data(), size, path->c_str()));
