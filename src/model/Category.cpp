@@ -23,7 +23,7 @@ void Category::SetOpened(bool opened) {
 
 std::wstring Category::GetPropertiesKey() const {
     std::wstring text;
-    for (const std::wstring& key : m_Members->Keys()) text.append(key).append(L"|");
+    for (const std::wstring_view key : m_Members->Keys()) text.append(key).append(L"|");
     return text;
 }
 

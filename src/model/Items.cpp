@@ -19,7 +19,7 @@ bool Items::Add(const ComPtr<Property>& property) {
     if (Owner().EventBeforePropertyAdded(*property.Get())) return false;
     Insert(property);
     if (Category* category = FindCategory(property->CategoryText())) {
-        category->Members().Join(property->Key);
+        category->Members().Join(*property.Get());
         if (property->CategoryText() != category->ListedKey()) property->KeepCategory(category->ListedKey());
     }
     property->SetRedraw(true);
@@ -53,7 +53,10 @@ void Items::Remove(Property& property) {
     Removed(m_Properties.Remove(property));
 }
 
-void Items::Remove(Category& category) { Removed(m_Categories.Remove(category)); }
+void Items::Remove(Category& category) {
+    category.Members().KeepAsTexts();
+    Removed(m_Categories.Remove(category));
+}
 
 void Items::ClearProperties() {
     const auto cleared = m_Properties.Clear();
@@ -62,6 +65,7 @@ void Items::ClearProperties() {
 }
 
 void Items::ClearCategories() {
+    for (const ComPtr<Category>& category : m_Categories.InOrderOfAdding()) category->Members().KeepAsTexts();
     const auto cleared = m_Categories.Clear();
     Removed(false);
 }

@@ -85,7 +85,7 @@ void Property::SetCategory(Variant key) {
     if (IsListed()) {
         if (auto* category = List()->FindCategory(left)) category->Members().RemoveKey(ListedKey());
         if (auto* category = List()->FindCategory(joined)) {
-            category->Members().Join(ListedKey());
+            category->Members().Join(*this);
             key = category->ListedKey();
         }
     }

@@ -33,12 +33,19 @@ void Rows::Refresh() {
 
 // In the order of the index. A host may have put any key into the list, and more than once.
 std::vector<Property*> Rows::MembersOf(const Category& category) const {
-    std::vector<Property*> members;
-    for (const std::wstring& key : category.Members().Keys()) {
-        if (Property* member = m_Items.PropertyCollection().Find(key)) members.push_back(member);
+    std::vector<std::pair<size_t, Property*>> placed;  // The positions are read once, not at each comparison.
+    placed.reserve(category.Members().Entries().size());
+    for (const MemberKeys::Entry& entry : category.Members().Entries()) {
+        Property* member = entry.Member();
+        if (!member) member = m_Items.PropertyCollection().Find(entry.Key());
+        if (member) placed.emplace_back(member->IndexPosition, member);
     }
-    std::ranges::sort(members, {}, &Property::IndexPosition);
-    members.erase(std::unique(members.begin(), members.end()), members.end());
+    std::ranges::sort(placed);
+    std::vector<Property*> members;
+    members.reserve(placed.size());
+    for (const auto& [position, member] : placed) {
+        if (members.empty() || members.back() != member) members.push_back(member);
+    }
     return members;
 }
 

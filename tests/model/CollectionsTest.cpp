@@ -201,6 +201,22 @@ TEST_F(CollectionsTest, AKeyStandsInAMemberListOnceAndLeavesWithItsProperty) {
     EXPECT_EQ(Members(L"c"), L"");
 }
 
+// A member list names its properties by the keys that they are listed under, also once they are gone.
+TEST_F(CollectionsTest, AMemberListKeepsItsKeysAfterItsCategoryHasLeft) {
+    AddCategories({L"c", L"d"});
+    const Scripted c = categories.Child(L"Item", L"c").Child(L"Properties");
+    const Scripted d = categories.Child(L"Item", L"d").Child(L"Properties");
+    AddProperty(L"a", L"c").Put(L"Key", L"z");
+    AddProperty(L"b", L"d");
+    categories.Do(L"Remove", L"c");
+    categories.Do(L"Clear");
+    properties.Do(L"Clear");
+    EXPECT_EQ(c.Text(L"Item", 1) + d.Text(L"Item", 1), L"ab");
+    d.Do(L"Add", L"b");
+    d.Do(L"Remove", 1);
+    EXPECT_EQ(d.Text(L"Item", 1) + d.Text(L"Count"), L"b1");
+}
+
 TEST_F(CollectionsTest, BadInputGivesOneReportAndChangesNothing) {
     AddCategories({L"c"});
     const Scripted property = AddProperty(L"a", L"c");

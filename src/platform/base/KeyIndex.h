@@ -20,6 +20,9 @@ public:
         return m_Slots.empty() ? nullptr : m_Slots[Probe(key, Hash(key))].Target;
     }
 
+    // The keys in the index.
+    size_t Count() const { return m_Count; }
+
     // Keeps at least half of the slots free.
     void MakeRoomFor(size_t count) {
         if (2 * count <= m_Slots.size()) return;
@@ -34,6 +37,7 @@ public:
         Slot& slot = m_Slots[Probe(entry.first, hash)];
         if (slot.Target) return false;
         slot = {hash, &entry};
+        ++m_Count;
         return true;
     }
 
@@ -41,6 +45,7 @@ public:
     void Erase(const Entry& entry) {
         size_t at = Probe(entry.first, Hash(entry.first));
         m_Slots[at] = {};
+        --m_Count;
         for (at = Wrap(at + 1); m_Slots[at].Target; at = Wrap(at + 1)) Place(std::exchange(m_Slots[at], {}));
     }
 
@@ -73,6 +78,7 @@ private:
     }
 
     std::vector<Slot> m_Slots;  // Their number is a power of two.
+    size_t m_Count = 0;
 };
 
 }  // namespace tolvan

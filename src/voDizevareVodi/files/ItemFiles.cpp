@@ -16,7 +16,7 @@ void Empty(Items& items) {
 }
 
 CategoryRecord RecordOf(const Category& category) {
-    for (const std::wstring& key : category.Members().Keys()) RequireMemberKey(key);
+    for (const std::wstring_view key : category.Members().Keys()) RequireMemberKey(key);
     return {category.Key, category.Name, category.Opened(), category.Enabled, category.GetPropertiesKey()};
 }
 
