@@ -77,7 +77,7 @@ private:
         return std::exchange(m_Collection, {});
     }
 
-    void Sort() { SortByName(std::span(m_Index)); }
+    void Sort() { SortByTextName(std::span(m_Index)); }
 
     static constexpr size_t kNamesLeftOver = 65'536;  // Characters that may stay behind in any case.
 

@@ -43,9 +43,14 @@ bool Properties::InvokeDirect(DISPID member, WORD kind, const DISPPARAMS& parame
 }
 
 // A category is named by its object, its key or its position. Only a number that names none is a failure.
-std::wstring Properties::CategoryKey(const Variant& category) const {
+std::wstring Properties::CategoryKey(const VARIANT& argument) const {
     const ItemList<Category>& categories = AllItems().CategoryCollection();
     if (categories.Count() == 0) return {};
+    // Nearly every host passes the key itself, which needs no copy; a reference to it is read below.
+    if (argument.vt == VT_BSTR && categories.Find(View(argument.bstrVal)))
+        return std::wstring(View(argument.bstrVal));
+
+    const Variant category(argument);
     if (category.IsText() && categories.Find(View(category.bstrVal)))
         return std::wstring(View(category.bstrVal));
     if (category.IsNumeric()) return categories.At(category)->ListedKey();

@@ -25,7 +25,7 @@ public:
 
 private:
     bool InvokeDirect(DISPID member, WORD kind, const DISPPARAMS& parameters, VARIANT* result) override;
-    std::wstring CategoryKey(const Variant& category) const;
+    std::wstring CategoryKey(const VARIANT& argument) const;
 };
 
 }  // namespace tolvan

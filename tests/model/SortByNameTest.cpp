@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,30 @@ TEST(SortByName, GoesByCharacterCodeAndSwapsEqualNames) {
     EXPECT_EQ(sortedKeys({{L"x", '1'}, {L"x", '2'}}), L"21");
     EXPECT_EQ(sortedKeys({{L"x", '1'}, {L"x", '2'}, {L"x", '3'}, {L"x", '4'}}), L"3412");
     EXPECT_EQ(sortedKeys({}), L"");
+}
+
+// Packing the first characters into a number must not change a single step: names of few letters, with
+// zeros, shared beginnings, ends within the packed characters and many equals.
+TEST(SortByName, TextNamesTakeTheSameSteps) {
+    struct Entry {
+        std::wstring Name;
+        int Id;
+        bool operator==(const Entry&) const = default;
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        const std::wstring shared(random() % 3, L'x');
+        std::vector<Entry> entries;
+        for (int id = 0; id < 200; ++id) {
+            std::wstring name = shared;
+            for (unsigned length = random() % 7; length > 0; --length) name += L"\0ab\xFFFF"[random() % 4];
+            entries.push_back({name, id});
+        }
+        std::vector<Entry> packed = entries;
+        SortByName(std::span(entries));
+        SortByTextName(std::span(packed));
+        ASSERT_EQ(packed, entries) << round;
+    }
 }
 
 // Names that rise to the middle and fall again make every middle entry a poor pivot.
