@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace tolvan {
 
@@ -11,13 +11,15 @@ class Item {
 public:
     // False before the item has been added, once it has been removed, and after its grid has gone.
     bool IsListed() const { return m_Items != nullptr; }
-    // The key that the item is filed under, whatever its Key says by now. Only for a listed item.
-    const std::wstring& ListedKey() const { return *m_ListedKey; }
+    // The key that the item is filed under, whatever its Key says by now. Empty unless the item is listed.
+    std::wstring_view ListedKey() const { return m_ListedKey; }
 
-    void SetControl(Items* items, const std::wstring* listedKey) {
+    // Only for the list that files the item.
+    void SetControl(Items* items, std::wstring_view listedKey) {
         m_Items = items;
         m_ListedKey = listedKey;
     }
+    void MoveListedKey(std::wstring_view copy) { m_ListedKey = copy; }
     void SetRedraw(bool redraw) { m_Redraw = redraw; }
 
     size_t IndexPosition = 0;  // Kept by whoever builds the rows from the index.
@@ -28,7 +30,7 @@ protected:
 
 private:
     Items* m_Items = nullptr;
-    const std::wstring* m_ListedKey = nullptr;
+    std::wstring_view m_ListedKey;  // The list keeps the characters.
     bool m_Redraw = false;
 };
 

@@ -20,7 +20,8 @@ bool Items::Add(const ComPtr<Property>& property) {
     Insert(property);
     if (Category* category = FindCategory(property->CategoryText())) {
         category->Members().Join(*property.Get());
-        if (property->CategoryText() != category->ListedKey()) property->KeepCategory(category->ListedKey());
+        if (property->CategoryText() != category->ListedKey())
+            property->KeepCategory(std::wstring(category->ListedKey()));
     }
     property->SetRedraw(true);
     Owner().EventPropertyAdded(property->Key);

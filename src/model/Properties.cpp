@@ -53,7 +53,7 @@ std::wstring Properties::CategoryKey(const VARIANT& argument) const {
     const Variant category(argument);
     if (category.IsText() && categories.Find(View(category.bstrVal)))
         return std::wstring(View(category.bstrVal));
-    if (category.IsNumeric()) return categories.At(category)->ListedKey();
+    if (category.IsNumeric()) return std::wstring(categories.At(category)->ListedKey());
 
     const ComPtr<_Category> object = category.IsObject() ? Query<_Category>(category.punkVal) : nullptr;
     Variant key = Variant::EmptyText();

@@ -2,11 +2,11 @@
 
 namespace tolvan {
 
-void GridEvents::Tell(DISPID event, const std::wstring& key) {
+void GridEvents::Tell(DISPID event, std::wstring_view key) {
     if (m_Container.HasListeners()) m_Container.RaiseEvent(event, {Variant(key)});
 }
 
-bool GridEvents::Ask(DISPID event, const std::wstring& key) {
+bool GridEvents::Ask(DISPID event, std::wstring_view key) {
     VARIANT_BOOL cancel = VARIANT_FALSE;
     m_Container.RaiseEvent(event, {Variant(key), ByRef(VT_BOOL, &cancel)});
     return cancel != VARIANT_FALSE;
@@ -25,13 +25,13 @@ void GridEvents::InvalidValue(Property& property, const Variant& value) {
     m_Container.RaiseEvent(4, {ByRef(VT_DISPATCH, variable.GetAddressOf()), value});
 }
 
-bool GridEvents::BeforeCategoryStateChanged(const std::wstring& key, bool opened) {
+bool GridEvents::BeforeCategoryStateChanged(std::wstring_view key, bool opened) {
     VARIANT_BOOL cancel = VARIANT_FALSE;
     m_Container.RaiseEvent(11, {Variant(key), Variant(opened), ByRef(VT_BOOL, &cancel)});
     return cancel != VARIANT_FALSE;
 }
 
-void GridEvents::CategoryStateChanged(const std::wstring& key, bool opened) {
+void GridEvents::CategoryStateChanged(std::wstring_view key, bool opened) {
     m_Container.RaiseEvent(12, {Variant(key), Variant(opened)});
 }
 

@@ -15,18 +15,18 @@ public:
 
     void Click() { m_Container.RaiseEvent(1, {}); }
     void Scroll() { m_Container.RaiseEvent(2, {}); }
-    void ButtonClick(const std::wstring& key) { Ask(3, key); }
+    void ButtonClick(std::wstring_view key) { Ask(3, key); }
     void InvalidValue(Property& property, const Variant& value);
     bool BeforePropertyAdded(Property& property) { return Ask(5, &property); }
-    void PropertyAdded(const std::wstring& key) { Tell(6, key); }
+    void PropertyAdded(std::wstring_view key) { Tell(6, key); }
     bool BeforePropertyChanged(Property& property) { return Ask(7, &property); }
-    void PropertyChanged(const std::wstring& key) { Tell(8, key); }
+    void PropertyChanged(std::wstring_view key) { Tell(8, key); }
     bool BeforeCategoryAdded(Category& category) { return Ask(9, &category); }
-    void CategoryAdded(const std::wstring& key) { Tell(10, key); }
-    bool BeforeCategoryStateChanged(const std::wstring& key, bool opened);
-    void CategoryStateChanged(const std::wstring& key, bool opened);
-    bool PropertySelect(const std::wstring& key) { return Ask(13, key); }
-    bool CategorySelect(const std::wstring& key) { return Ask(14, key); }
+    void CategoryAdded(std::wstring_view key) { Tell(10, key); }
+    bool BeforeCategoryStateChanged(std::wstring_view key, bool opened);
+    void CategoryStateChanged(std::wstring_view key, bool opened);
+    bool PropertySelect(std::wstring_view key) { return Ask(13, key); }
+    bool CategorySelect(std::wstring_view key) { return Ask(14, key); }
     void MouseUp(MouseEvent& mouse) { Mouse(15, mouse); }
     void MouseMove(MouseEvent& mouse) { Mouse(16, mouse); }
     void MouseDown(MouseEvent& mouse) { Mouse(17, mouse); }
@@ -35,8 +35,8 @@ public:
     void KeyUp(KeyEvent& key) { Key(20, key); }
 
 private:
-    void Tell(DISPID event, const std::wstring& key);
-    bool Ask(DISPID event, const std::wstring& key);
+    void Tell(DISPID event, std::wstring_view key);
+    bool Ask(DISPID event, std::wstring_view key);
     bool Ask(DISPID event, IDispatch* item);
     void Mouse(DISPID event, MouseEvent& mouse);
     void Key(DISPID event, KeyEvent& key);

@@ -82,8 +82,9 @@ TEST_F(CollectionsTest, RemovingTakesTheItemOutOfEveryList) {
     EXPECT_EQ(TakeEvents(), Texts{});
 }
 
-// The index keeps the names in blocks of its own, and keeps them anew once removals have left most unused.
-TEST_F(CollectionsTest, TheIndexKeepsTheNamesOfAddingThroughManyRemovals) {
+// The list keeps keys and names in blocks of its own, and keeps them anew once removals have left most
+// unused.
+TEST_F(CollectionsTest, TheListKeepsTheKeysAndNamesOfAddingThroughManyRemovals) {
     const auto nameOf = [](int i) { return L"a rather long name for property " + std::to_wstring(i); };
     std::vector<std::pair<std::wstring, std::wstring>> expected{{std::wstring(20'000, L'z'), L"long"},
                                                                 {L"a late name", L"late"}};
@@ -102,8 +103,9 @@ TEST_F(CollectionsTest, TheIndexKeepsTheNamesOfAddingThroughManyRemovals) {
     std::ranges::sort(expected);
     std::vector<std::pair<std::wstring, std::wstring>> listed;
     for (const auto& entry : items->PropertyCollection().Index())
-        listed.emplace_back(std::wstring(entry.Name), entry.Item->Key);
+        listed.emplace_back(std::wstring(entry.Name), std::wstring(entry.Item->ListedKey()));
     EXPECT_EQ(listed, expected);
+    EXPECT_EQ(properties.Child(L"Item", L"long").Text(L"Name"), expected.back().first);
 }
 
 TEST_F(CollectionsTest, ClearingOneListLeavesTheOther) {

@@ -34,12 +34,13 @@ protected:
     std::wstring Lists() const {
         std::wstring text;
         for (const auto& property : items->PropertyCollection().InOrderOfAdding())
-            text += property->ListedKey() + L' ';
+            text.append(property->ListedKey()) += L' ';
         text += L"/ ";
-        for (const auto& entry : items->PropertyCollection().Index()) text += entry.Item->ListedKey() + L' ';
+        for (const auto& entry : items->PropertyCollection().Index())
+            text.append(entry.Item->ListedKey()) += L' ';
         text += L'/';
         for (const auto& entry : items->CategoryCollection().Index())
-            text += L' ' + entry.Item->ListedKey() + L':' + entry.Item->GetPropertiesKey();
+            (text += L' ').append(entry.Item->ListedKey()).append(L":") += entry.Item->GetPropertiesKey();
         return text;
     }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -10,13 +11,14 @@
 
 namespace tolvan {
 
-// Finds entries that someone else owns by their key, `first`, without regard to case.
+// Finds entries that someone else owns by their key, which Key reads, without regard to case. An entry's key
+// must not change while it is in the index.
 // It is one flat table with linear probing. The standard hash map chases pointers to find, to grow and to
 // die, which made 100,000 keys cost far more than ten times as much as 10,000.
-template <class Entry>
+template <class Entry, auto Key = &Entry::first>
 class KeyIndex {
 public:
-    const Entry* Find(std::wstring_view key) const {
+    Entry* Find(std::wstring_view key) const {
         return m_Slots.empty() ? nullptr : m_Slots[Probe(key, Hash(key))].Target;
     }
 
@@ -32,9 +34,9 @@ public:
     }
 
     // False when the key is in use. There must be room.
-    bool Insert(const Entry& entry) {
-        const std::uint32_t hash = Hash(entry.first);
-        Slot& slot = m_Slots[Probe(entry.first, hash)];
+    bool Insert(Entry& entry) {
+        const std::uint32_t hash = Hash(KeyOf(entry));
+        Slot& slot = m_Slots[Probe(KeyOf(entry), hash)];
         if (slot.Target) return false;
         slot = {hash, &entry};
         ++m_Count;
@@ -43,7 +45,7 @@ public:
 
     // The slots behind the gap are placed anew, or a search would stop short of them.
     void Erase(const Entry& entry) {
-        size_t at = Probe(entry.first, Hash(entry.first));
+        size_t at = Probe(KeyOf(entry), Hash(KeyOf(entry)));
         m_Slots[at] = {};
         --m_Count;
         for (at = Wrap(at + 1); m_Slots[at].Target; at = Wrap(at + 1)) Place(std::exchange(m_Slots[at], {}));
@@ -52,8 +54,10 @@ public:
 private:
     struct Slot {
         std::uint32_t Hash = 0;
-        const Entry* Target = nullptr;
+        Entry* Target = nullptr;
     };
+
+    static std::wstring_view KeyOf(const Entry& entry) { return std::invoke(Key, entry); }
 
     // The multiplication scatters keys that count up, which would otherwise form long runs.
     static std::uint32_t Hash(std::wstring_view key) {
@@ -67,7 +71,8 @@ private:
     size_t Probe(std::wstring_view key, std::uint32_t hash) const {
         for (size_t at = Wrap(hash);; at = Wrap(at + 1)) {
             const Slot& slot = m_Slots[at];
-            if (!slot.Target || (slot.Hash == hash && EqualsIgnoringCase(slot.Target->first, key))) return at;
+            if (!slot.Target || (slot.Hash == hash && EqualsIgnoringCase(KeyOf(*slot.Target), key)))
+                return at;
         }
     }
 

@@ -11,9 +11,14 @@ namespace tolvan {
 // when there are thousands. Nothing is given back before the store goes.
 class TextStore {
 public:
+    // So that keeping as many characters cannot fail.
+    void MakeRoomFor(size_t characters) {
+        if (m_Free < characters) Grow(characters);
+    }
+
     std::wstring_view Keep(std::wstring_view text) {
         if (text.empty()) return {};
-        if (m_Free < text.size()) Grow(text.size());
+        MakeRoomFor(text.size());
         wchar_t* copy = m_Blocks.back().get() + (m_BlockSize - m_Free);
         std::ranges::copy(text, copy);
         m_Free -= text.size();

@@ -18,6 +18,18 @@ inline size_t OffsetOf(long position, size_t count) {
     return position - 1;
 }
 
+// What a host's index names: a text a key (error 5 when absent), a number a 1-based position (error 9 when
+// outside), an object what its default value names.
+template <class Find, class AtOffset>
+auto ByKeyOrPosition(const Variant& index, size_t count, const Find& find, const AtOffset& atOffset)
+    -> decltype(atOffset(size_t{})) {
+    if (index.IsObject()) return ByKeyOrPosition(index.Plain(), count, find, atOffset);
+    if (!index.IsText()) return atOffset(OffsetOf(index.ToInt32(), count));
+    auto* found = find(View(index.bstrVal));
+    if (!found) throw Failure(kInvalidArgument);
+    return *found;
+}
+
 // Items in the order of adding, under unique keys that are compared without regard to case.
 // Adding and finding take constant time, removing linear time.
 template <class T>
@@ -49,11 +61,9 @@ public:
 
     // A text is a key (error 5 when absent), a number a 1-based position (error 9 when outside).
     const Entry& At(const Variant& keyOrPosition) const {
-        if (keyOrPosition.IsObject()) return At(keyOrPosition.Plain());
-        if (!keyOrPosition.IsText()) return *m_Order[OffsetOf(keyOrPosition.ToInt32(), Count())];
-        const Entry* entry = Find(View(keyOrPosition.bstrVal));
-        if (!entry) throw Failure(kInvalidArgument);
-        return *entry;
+        return ByKeyOrPosition(
+            keyOrPosition, Count(), [&](std::wstring_view key) { return Find(key); },
+            [&](size_t offset) -> const Entry& { return *m_Order[offset]; });
     }
 
     // Hands the item back, so that it dies only once the collection is in order again.
