@@ -28,7 +28,7 @@ std::wstring Category::GetPropertiesKey() const {
 }
 
 HRESULT Category::put_Key(BSTR key) {
-    return Perform(L"Key", [&] { Key = View(key); });
+    return Perform(L"Key", [&] { SetKey(View(key)); });
 }
 
 HRESULT Category::put_Enabled(VARIANT_BOOL enabled) {
@@ -38,7 +38,7 @@ HRESULT Category::put_Enabled(VARIANT_BOOL enabled) {
 
 HRESULT Category::put_Name(BSTR name) {
     return Perform(L"Name", [&] {
-        Name = View(name);
+        SetName(View(name));
         RequestRepaint();
     });
 }

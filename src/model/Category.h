@@ -15,8 +15,6 @@ public:
     Category();
     ~Category() override;
 
-    std::wstring Key;
-    std::wstring Name;
     bool Enabled = false;
 
     bool Opened() const { return m_Opened; }
@@ -25,11 +23,11 @@ public:
     // Every member's key, each followed by "|".
     std::wstring GetPropertiesKey() const;
 
-    STDMETHODIMP get_Key(BSTR* result) override { return Get(L"Key", result, Key); }
+    STDMETHODIMP get_Key(BSTR* result) override { return Get(L"Key", result, Key()); }
     STDMETHODIMP put_Key(BSTR key) override;
     STDMETHODIMP get_Enabled(VARIANT_BOOL* result) override { return Get(L"Enabled", result, Enabled); }
     STDMETHODIMP put_Enabled(VARIANT_BOOL enabled) override;
-    STDMETHODIMP get_Name(BSTR* result) override { return Get(L"Name", result, Name); }
+    STDMETHODIMP get_Name(BSTR* result) override { return Get(L"Name", result, Name()); }
     STDMETHODIMP put_Name(BSTR name) override;
     STDMETHODIMP get_Opened(VARIANT_BOOL* result) override { return Get(L"Opened", result, m_Opened); }
     STDMETHODIMP put_Opened(VARIANT_BOOL opened) override;

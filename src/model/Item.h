@@ -2,13 +2,21 @@
 
 #include <string_view>
 
+#include "platform/base/TextPair.h"
+
 namespace tolvan {
 
 class Items;
 
-// What a property and a category have in common: a place in one grid's lists, or none.
+// What a property and a category have in common: a key, a name, and a place in one grid's lists or none.
 class Item {
 public:
+    std::wstring_view Key() const { return m_KeyAndName.First(); }
+    std::wstring_view Name() const { return m_KeyAndName.Second(); }
+    void SetKey(std::wstring_view key) { m_KeyAndName.SetFirst(key); }
+    void SetName(std::wstring_view name) { m_KeyAndName.SetSecond(name); }
+    void SetKeyAndName(std::wstring_view key, std::wstring_view name) { m_KeyAndName.Assign(key, name); }
+
     // False before the item has been added, once it has been removed, and after its grid has gone.
     bool IsListed() const { return m_Items != nullptr; }
     // The key that the item is filed under, whatever its Key says by now. Empty unless the item is listed.
@@ -29,6 +37,7 @@ protected:
     void RequestRepaint() const;
 
 private:
+    TextPair m_KeyAndName;
     Items* m_Items = nullptr;
     std::wstring_view m_ListedKey;  // The list keeps the characters.
     bool m_Redraw = false;

@@ -45,14 +45,14 @@ private:
         if (m_Index.size() == m_Index.capacity()) m_Index.reserve(2 * m_Index.size() + 1);
         if (m_Order.size() == m_Order.capacity()) m_Order.reserve(2 * m_Order.size() + 1);
         m_ByKey.MakeRoomFor(Count() + 1);
-        m_Texts.MakeRoomFor(item->Key.size() + item->Name.size());
-        item->SetControl(&owner, item->Key);  // Until the list has a copy of its own.
+        m_Texts.MakeRoomFor(item->Key().size() + item->Name().size());
+        item->SetControl(&owner, item->Key());  // Until the list has a copy of its own.
         if (!m_ByKey.Insert(*item.Get())) {
             item->SetControl(nullptr, {});
             throw Failure(kDuplicateKey);
         }
-        item->MoveListedKey(m_Texts.Keep(item->Key));
-        const std::wstring_view name = m_Texts.Keep(item->Name);
+        item->MoveListedKey(m_Texts.Keep(item->Key()));
+        const std::wstring_view name = m_Texts.Keep(item->Name());
         m_Order.push_back(item);
         m_Index.push_back({name, item.Get()});
         m_TextsInUse += item->ListedKey().size() + name.size();

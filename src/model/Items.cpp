@@ -24,7 +24,7 @@ bool Items::Add(const ComPtr<Property>& property) {
             property->KeepCategory(std::wstring(category->ListedKey()));
     }
     property->SetRedraw(true);
-    Owner().EventPropertyAdded(property->Key);
+    Owner().EventPropertyAdded(property->Key());
     return true;
 }
 
@@ -32,7 +32,7 @@ bool Items::Add(const ComPtr<Category>& category) {
     if (Owner().EventBeforeCategoryAdded(*category.Get())) return false;
     Insert(category);
     category->SetRedraw(true);
-    Owner().EventCategoryAdded(category->Key);
+    Owner().EventCategoryAdded(category->Key());
     return true;
 }
 
@@ -85,8 +85,7 @@ void Items::Sort() {
 
 ComPtr<Property> NewProperty(std::wstring_view key, std::wstring_view name) {
     auto property = Make<Property>();
-    property->Key = key;
-    property->Name = name;
+    property->SetKeyAndName(key, name);
     property->Value = Variant::EmptyText();
     property->Enabled = true;
     property->AllowEdit = true;
@@ -95,8 +94,7 @@ ComPtr<Property> NewProperty(std::wstring_view key, std::wstring_view name) {
 
 ComPtr<Category> NewCategory(std::wstring_view key, std::wstring_view name, bool opened) {
     auto category = Make<Category>();
-    category->Key = key;
-    category->Name = name;
+    category->SetKeyAndName(key, name);
     category->Enabled = true;
     category->SetOpened(opened);
     return category;

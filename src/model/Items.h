@@ -14,9 +14,9 @@ class ItemOwner {
 public:
     // True when the host cancels.
     virtual bool EventBeforePropertyAdded(Property& property) = 0;
-    virtual void EventPropertyAdded(const std::wstring& key) = 0;
+    virtual void EventPropertyAdded(std::wstring_view key) = 0;
     virtual bool EventBeforeCategoryAdded(Category& category) = 0;
-    virtual void EventCategoryAdded(const std::wstring& key) = 0;
+    virtual void EventCategoryAdded(std::wstring_view key) = 0;
 
     // The font object of the host's form.
     virtual Variant ParentFont() = 0;

@@ -11,7 +11,7 @@ namespace tolvan {
 // An entry outlives its property's place in the list only in a list that is being emptied.
 std::wstring_view MemberKeys::Entry::Key() const {
     if (m_Text) return m_Text->first;
-    return m_Member->IsListed() ? std::wstring_view(m_Member->ListedKey()) : m_Member->Key;
+    return m_Member->IsListed() ? m_Member->ListedKey() : m_Member->Key();
 }
 
 // A property that has just been listed, or has just left another category, has no entry here yet.

@@ -119,7 +119,14 @@ HRESULT Property::put_ExtendedParams(cExtendedParams slot, VARIANT value) {
 }
 
 HRESULT Property::put_Key(BSTR key) {
-    return Perform(L"Key", [&] { Key = View(key); });
+    return Perform(L"Key", [&] { SetKey(View(key)); });
+}
+
+HRESULT Property::put_Name(BSTR name) {
+    return Perform(L"Name", [&] {
+        SetName(View(name));
+        RequestRepaint();
+    });
 }
 
 HRESULT Property::put_Value(VARIANT value) {

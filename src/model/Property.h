@@ -41,8 +41,6 @@ private:
 
 public:
     cPropertyAction Action = cActionEdit;
-    std::wstring Key;
-    std::wstring Name;
     Variant Value;
 
     const PropertyDetails& Details() const;
@@ -72,10 +70,10 @@ public:
 
     STDMETHODIMP get_ExtendedParams(cExtendedParams slot, VARIANT* result) override;
     STDMETHODIMP put_ExtendedParams(cExtendedParams slot, VARIANT value) override;
-    STDMETHODIMP get_Key(BSTR* result) override { return Get(L"Key", result, Key); }
+    STDMETHODIMP get_Key(BSTR* result) override { return Get(L"Key", result, Key()); }
     STDMETHODIMP put_Key(BSTR key) override;
-    STDMETHODIMP get_Name(BSTR* result) override { return Get(L"Name", result, Name); }
-    STDMETHODIMP put_Name(BSTR name) override { return Store(L"Name", Name, View(name)); }
+    STDMETHODIMP get_Name(BSTR* result) override { return Get(L"Name", result, Name()); }
+    STDMETHODIMP put_Name(BSTR name) override;
     STDMETHODIMP get_Value(VARIANT* result) override { return Get(L"Value", result, Value); }
     STDMETHODIMP put_Value(VARIANT value) override;
     STDMETHODIMP putref_Value(VARIANT object) override { return Store(L"Value", Value, object); }

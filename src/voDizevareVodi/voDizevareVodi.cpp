@@ -81,7 +81,7 @@ bool voDizevareVodi::EventBeforePropertyAdded(Property& property) {
     return m_Events.BeforePropertyAdded(property);
 }
 
-void voDizevareVodi::EventPropertyAdded(const std::wstring& key) {
+void voDizevareVodi::EventPropertyAdded(std::wstring_view key) {
     const auto alive = m_View.KeepAlive();
     m_Events.PropertyAdded(key);
 }
@@ -91,7 +91,7 @@ bool voDizevareVodi::EventBeforeCategoryAdded(Category& category) {
     return m_Events.BeforeCategoryAdded(category);
 }
 
-void voDizevareVodi::EventCategoryAdded(const std::wstring& key) {
+void voDizevareVodi::EventCategoryAdded(std::wstring_view key) {
     const auto alive = m_View.KeepAlive();
     m_Events.CategoryAdded(key);
 }

@@ -106,9 +106,9 @@ private:
     void WriteProperties(PropertyBag& bag) override;
 
     bool EventBeforePropertyAdded(Property& property) override;
-    void EventPropertyAdded(const std::wstring& key) override;
+    void EventPropertyAdded(std::wstring_view key) override;
     bool EventBeforeCategoryAdded(Category& category) override;
-    void EventCategoryAdded(const std::wstring& key) override;
+    void EventCategoryAdded(std::wstring_view key) override;
     Variant ParentFont() override;
     void Redraw() override;
     void ItemsRemoved() override;

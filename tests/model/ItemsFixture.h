@@ -58,19 +58,19 @@ protected:
 
 private:
     bool EventBeforePropertyAdded(Property& property) override {
-        m_Events.push_back(L"BeforePropertyAdded " + property.Key);
+        m_Events.push_back(std::wstring(L"BeforePropertyAdded ").append(property.Key()));
         return beforeAdded(Scripted(Variant(&property)));
     }
-    void EventPropertyAdded(const std::wstring& key) override {
-        m_Events.push_back(L"PropertyAdded " + key);
+    void EventPropertyAdded(std::wstring_view key) override {
+        m_Events.push_back(std::wstring(L"PropertyAdded ").append(key));
         added();
     }
     bool EventBeforeCategoryAdded(Category& category) override {
-        m_Events.push_back(L"BeforeCategoryAdded " + category.Key);
+        m_Events.push_back(std::wstring(L"BeforeCategoryAdded ").append(category.Key()));
         return beforeAdded(Scripted(Variant(&category)));
     }
-    void EventCategoryAdded(const std::wstring& key) override {
-        m_Events.push_back(L"CategoryAdded " + key);
+    void EventCategoryAdded(std::wstring_view key) override {
+        m_Events.push_back(std::wstring(L"CategoryAdded ").append(key));
         added();
     }
     Variant ParentFont() override { return formFont.ToVariant(); }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Guarded.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/TextPair.h"
 #include "platform/com/KeyedCollection.h"
 #include "platform/com/PropertyBag.h"
 #include "platform/gdi/Font.h"
@@ -54,6 +55,30 @@ TEST(KeyedCollection, FindsExactlyTheKeysThatRemovalsHaveLeft) {
     for (int number = 0; number < kCount; ++number) {
         const auto* entry = numbers.Find(keyOf(number));
         ASSERT_EQ(entry ? entry->second : -1, number % 3 == 0 ? -1 : number);
+    }
+}
+
+// Each step changes one text, or both, to one that may be its own or its partner's, across the limit of what
+// fits inside the object in both directions.
+TEST(TextPair, KeepsBothTextsThroughEveryChange) {
+    const std::wstring longText(40, L'x');
+    TextPair pair;
+    std::wstring first;
+    std::wstring second;
+    const std::pair<std::function<void()>, std::function<void()>> steps[] = {
+        {[&] { pair.Assign(L"key", L"name"); }, [&] { first = L"key", second = L"name"; }},
+        {[&] { pair.SetSecond(longText); }, [&] { second = longText; }},
+        {[&] { pair.SetFirst(pair.Second()); }, [&] { first = second; }},
+        {[&] { pair.SetSecond(pair.First().substr(35)); }, [&] { second = first.substr(35); }},
+        {[&] { pair.Assign(pair.Second(), pair.First()); }, [&] { std::swap(first, second); }},
+        {[&] { pair.SetFirst(L"k"); }, [&] { first = L"k"; }},
+        {[&] { pair.SetSecond(pair.First()); }, [&] { second = first; }},
+        {[&] { pair.Assign(L"", L""); }, [&] { first = second = L""; }},
+    };
+    for (const auto& [change, expect] : steps) {
+        change();
+        expect();
+        ASSERT_EQ(std::wstring(pair.First()) + L"|" + std::wstring(pair.Second()), first + L"|" + second);
     }
 }
 

@@ -15,7 +15,7 @@ void Export(T value, T* result) {
     *result = value;
 }
 inline void Export(bool value, VARIANT_BOOL* result) { *result = value ? VARIANT_TRUE : VARIANT_FALSE; }
-inline void Export(const std::wstring& text, BSTR* result) { *result = MakeBstr(text).release(); }
+inline void Export(std::wstring_view text, BSTR* result) { *result = MakeBstr(text).release(); }
 inline void Export(Variant value, VARIANT* result) { *result = value.Detach(); }
 template <class T, class Interface>
 void Export(ComPtr<T> object, Interface** result) {

@@ -89,9 +89,10 @@ void GridInput::DblClick() {
     if (!row.Category || !besideGlyphs) return;
 
     Category& category = *row.Category.Get();
-    if (m_Events.BeforeCategoryStateChanged(category.Key, category.Opened()) || !category.IsListed()) return;
+    if (m_Events.BeforeCategoryStateChanged(category.Key(), category.Opened()) || !category.IsListed())
+        return;
     category.SetOpened(!category.Opened());
-    m_Events.CategoryStateChanged(category.Key, category.Opened());
+    m_Events.CategoryStateChanged(category.Key(), category.Opened());
     ShowNewState();
 }
 

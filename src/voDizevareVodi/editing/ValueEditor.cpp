@@ -73,7 +73,7 @@ void ValueEditor::ChangeValue(const ComPtr<Property>& property, const Variant& v
         if (!changed.IsListed()) return;
         if (!valid) return m_Events.InvalidValue(changed, value);
         changed.SetValue(value);
-        m_Events.PropertyChanged(changed.Key);
+        m_Events.PropertyChanged(changed.Key());
     });
 }
 
@@ -204,7 +204,7 @@ void ValueEditor::OpenEditor() {
             case cActionFont: return EditFont(property);
             case cActionDate: return m_DatePicker.ShowBelow(m_Editors.cmdCombo.ScreenRect());
             case cActionColor: return DropDown();
-            case cActionCustomDialog: return m_Events.ButtonClick(property->Key);
+            case cActionCustomDialog: return m_Events.ButtonClick(property->Key());
             default: return;
         }
     });

@@ -17,14 +17,15 @@ void Empty(Items& items) {
 
 CategoryRecord RecordOf(const Category& category) {
     for (const std::wstring_view key : category.Members().Keys()) RequireMemberKey(key);
-    return {category.Key, category.Name, category.Opened(), category.Enabled, category.GetPropertiesKey()};
+    return {std::wstring(category.Key()), std::wstring(category.Name()), category.Opened(), category.Enabled,
+            category.GetPropertiesKey()};
 }
 
 PropertyRecord RecordOf(const Property& p, bool valuesOnly) {
-    if (valuesOnly) return {p.Key, p.Value.ToText()};
+    if (valuesOnly) return {std::wstring(p.Key()), p.Value.ToText()};
     const PropertyDetails& d = p.Details();
-    PropertyRecord record{p.Key,         p.Value.ToText(), p.Name,           d.Default.ToText(),
-                          d.Description, d.Tag.ToText(),   p.CategoryText(), d.Format.ToText()};
+    PropertyRecord record{std::wstring(p.Key()), p.Value.ToText(), std::wstring(p.Name()), d.Default.ToText(),
+                          d.Description,         d.Tag.ToText(),   p.CategoryText(),       d.Format.ToText()};
     std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToText);
     record.Action = Narrow<std::int16_t>(int{p.Action});
     record.Enabled = p.Enabled;
@@ -45,10 +46,10 @@ ComPtr<Category> CategoryOf(const CategoryRecord& record) {
 
 ComPtr<Property> PropertyOf(const PropertyRecord& record, bool full) {
     auto property = Make<Property>();
-    property->Key = record.Key;
+    property->SetKey(record.Key);
     property->SetBlank(full ? Blank::kRead : Blank::kBare);
     if (full) {
-        property->Name = record.Name;
+        property->SetName(record.Name);
         property->SetDefault(TextValue(record.Default));
         property->SetDescription(record.Description);
         property->SetTag(TextValue(record.Tag));
@@ -164,7 +165,7 @@ void ExportIni(Items& items, const std::wstring& path) {
         // Converting may run the host's code, which may change the key, so it comes first.
         if (categorized) section = property->CategoryText();
         const std::wstring value = property->Value.ToText();
-        writer.Write({section, property->Key, value});
+        writer.Write({section, property->Key(), value});
     }
     WriteWholeFile(path, writer.Bytes());
 }

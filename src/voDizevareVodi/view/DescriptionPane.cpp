@@ -27,7 +27,7 @@ void DescriptionPane::SetColors(Color fore, Color back) {
 
 void DescriptionPane::Show(const Property* property) {
     std::optional<Texts> texts;
-    if (property) texts = {property->Name, property->Details().Description};
+    if (property) texts = {std::wstring(property->Name()), property->Details().Description};
     if (texts == m_Texts) return;
     m_Texts = std::move(texts);
     DrawDescription();

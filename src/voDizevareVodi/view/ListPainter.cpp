@@ -105,7 +105,7 @@ void ListPainter::DrawName(const Row& row, int y) {
     const auto [back, fore] = ColorsOf(row);
     const RECT name{m_Indent + 2, y, m_Split, y + m_Layout.LineHeight};
     m_Surface.Fill({name.left - 1, name.top, row.Category ? name.right - 1 : name.right, name.bottom}, back);
-    m_Surface.Text(row.Category ? row.Category->Name : row.Property->Name, name,
+    m_Surface.Text(row.Category ? row.Category->Name() : row.Property->Name(), name,
                    LineFormat(m_Settings.ColumnAlignment1), fore);
 }
 
