@@ -3,8 +3,8 @@
 namespace tolvan {
 namespace {
 
-Variant OrEmptyText(Variant argument) {
-    return argument.IsMissing() ? Variant::EmptyText() : std::move(argument);
+Variant OrEmptyText(const VARIANT& argument) {
+    return IsMissing(argument) ? Variant::EmptyText() : Variant(argument);
 }
 
 }  // namespace

@@ -31,6 +31,19 @@ TEST(Variant, ConvertsAsAutomationHostsExpect) {
     EXPECT_EQ(FailureOf([] { Variant(static_cast<IDispatch*>(nullptr)).ToText(); }), 91);
 }
 
+// A copy of a text keeps every byte, also of a text of bytes whose number is odd, and null reads as "".
+TEST(Variant, CopiesTextsByteForByte) {
+    const OwnedBstr odd(SysAllocStringByteLen("abc", 3));
+    VARIANT text{};
+    text.vt = VT_BSTR;
+    text.bstrVal = odd.get();
+    const Variant copy(text);
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(copy.bstrVal), SysStringByteLen(copy.bstrVal)),
+              "abc");
+    text.bstrVal = nullptr;
+    EXPECT_TRUE(Variant(text).bstrVal && Variant(text).ToText().empty());
+}
+
 TEST(KeyedCollection, KeepsTheOrderOfAddingAndIgnoresCase) {
     KeyedCollection<int> numbers;
     numbers.Add(L"Über", 1);

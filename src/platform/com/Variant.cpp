@@ -49,6 +49,13 @@ Variant::Variant(IDispatch* object) : Variant() {
 }
 
 Variant::Variant(const VARIANT& other) : Variant() {
+    if (other.vt == VT_BSTR) {  // The common case, byte for byte, without the system's general copy.
+        const auto bytes = reinterpret_cast<LPCSTR>(other.bstrVal);
+        bstrVal = SysAllocStringByteLen(bytes, SysStringByteLen(other.bstrVal));
+        if (!bstrVal) throw Failure(kOutOfMemory);
+        vt = VT_BSTR;
+        return;
+    }
     Check(VariantCopyInd(this, const_cast<VARIANT*>(&other)));
     if (IsText() && !bstrVal)
         bstrVal = MakeBstr({}).release();  // Not every system function takes null for "".

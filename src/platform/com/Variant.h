@@ -14,6 +14,11 @@ using OwnedBstr = Owned<BSTR, SysFreeString>;
 OwnedBstr MakeBstr(std::wstring_view text);
 inline std::wstring_view View(BSTR text) { return {text ? text : L"", SysStringLen(text)}; }
 
+// An omitted optional argument.
+inline bool IsMissing(const VARIANT& argument) {
+    return argument.vt == VT_ERROR && argument.scode == DISP_E_PARAMNOTFOUND;
+}
+
 // An Automation value that owns its content. Conversions follow the user's locale and throw the run-time
 // error that Automation hosts know: 13 for a wrong type, 6 for an overflow, 94 for Null.
 class Variant : public VARIANT {
@@ -50,7 +55,7 @@ public:
     bool IsEmpty() const { return vt == VT_EMPTY; }
     bool IsText() const { return vt == VT_BSTR; }
     bool IsObject() const { return vt == VT_DISPATCH || vt == VT_UNKNOWN; }
-    bool IsMissing() const { return vt == VT_ERROR && scode == DISP_E_PARAMNOTFOUND; }
+    bool IsMissing() const { return tolvan::IsMissing(*this); }
     bool IsNumeric() const;  // A number, or a text that reads as one.
 
     // An object gives the value of its default member, anything else itself.
