@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/Item.h"
-#include "model/SortByName.h"
+#include "model/SortByTextName.h"
 #include "platform/base/KeyIndex.h"
 #include "platform/base/TextStore.h"
 #include "platform/com/KeyedCollection.h"

@@ -1,8 +1,10 @@
 #include "model/SortByName.h"
+#include "model/SortByTextName.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,22 +28,23 @@ TEST(SortByName, GoesByCharacterCodeAndSwapsEqualNames) {
     EXPECT_EQ(sortedKeys({}), L"");
 }
 
-// Packing the first characters into a number must not change a single step: names of few letters, with
-// zeros, shared beginnings, ends within the packed characters and many equals.
-TEST(SortByName, TextNamesTakeTheSameSteps) {
+// Texts must come out exactly as the plain sort puts them: names of few letters, with zeros, shared
+// beginnings, ends within and beyond the packed characters, in every other round with no two names equal.
+TEST(SortByName, TextNamesComeOutInTheSameOrder) {
     struct Entry {
         std::wstring Name;
         int Id;
         bool operator==(const Entry&) const = default;
     };
     std::mt19937 random(7);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const std::wstring shared(random() % 3, L'x');
+        std::set<std::wstring> seen;
         std::vector<Entry> entries;
         for (int id = 0; id < 200; ++id) {
             std::wstring name = shared;
-            for (unsigned length = random() % 7; length > 0; --length) name += L"\0ab\xFFFF"[random() % 4];
-            entries.push_back({name, id});
+            for (unsigned length = random() % 13; length > 0; --length) name += L"\0ab\xFFFF"[random() % 4];
+            if (seen.insert(name).second || round % 2 == 0) entries.push_back({name, id});
         }
         std::vector<Entry> packed = entries;
         SortByName(std::span(entries));
