@@ -33,6 +33,7 @@ TEST_F(PaintingTest, BorderAndSelectionFollowTheSchemeOrTheHostsColors) {
         for (const auto [x, y] : {POINT{0, 50}, {50, 0}, {301, 50}, {50, 100}, {141, 100}})
             EXPECT_EQ(Pixel(x, y), border) << x << ' ' << y;
         EXPECT_EQ(Pixel(1, 15), selection);
+        EXPECT_EQ(Pixel(142, 20), kWhite);  // The selection stops at the column line.
         EXPECT_TRUE(ShowsText({2, 15, 139, 13}, L"p1", {kYellow, selection}));
     }
 

@@ -32,7 +32,8 @@ ListPainter::ListPainter(Surface& surface, const Settings& settings, const Layou
       m_Failures(failures),
       m_Indent(settings.Categorized() ? kLeftMargin : 0),
       m_RowRight(layout.Width - 1 - BorderWidth(settings)),
-      m_LineRight(layout.Width - 2 - m_Content.ScrollBarWidth) {}
+      m_LineRight(layout.Width - 2 - m_Content.ScrollBarWidth),
+      m_PlainBackground(!settings.Picture && TryTranslate(settings.BackColor)) {}
 
 PaintedList ListPainter::Paint() {
     m_Failures.Guard(
@@ -81,7 +82,10 @@ void ListPainter::DrawItem(const Row& row, int y) {
     m_Failures.Guard(
         L"DrawItem", [&] { DrawName(row, y); },
         [&] {
-            m_Surface.Fill({m_Split - 1, y, m_RowRight, y + m_Layout.ItemHeight()}, m_Settings.BackColor);
+            // It also covers the name's fill and text at the split, which only a vertical line paints again.
+            const bool onBackground = m_Settings.GridLinesV && ColorsOf(row).Back == m_Settings.BackColor;
+            FillCell({m_Split - 1, y, m_RowRight, y + m_Layout.ItemHeight()}, m_Settings.BackColor,
+                     onBackground);
         },
         [&] { cell.Text = row.Property->Value.ToText(); },
         [&] { cell = DescribeValue(*row.Property.Get(), cell.Text, m_Settings.ShowValueBeforeEnumeration); },
@@ -104,7 +108,7 @@ ListPainter::RowColors ListPainter::ColorsOf(const Row& row) const {
 void ListPainter::DrawName(const Row& row, int y) {
     const auto [back, fore] = ColorsOf(row);
     const RECT name{m_Indent + 2, y, m_Split, y + m_Layout.LineHeight};
-    m_Surface.Fill({name.left - 1, name.top, row.Category ? name.right - 1 : name.right, name.bottom}, back);
+    FillCell({name.left - 1, name.top, row.Category ? name.right - 1 : name.right, name.bottom}, back, true);
     m_Surface.Text(row.Category ? row.Category->Name() : row.Property->Name(), name,
                    LineFormat(m_Settings.ColumnAlignment1), fore);
 }
@@ -127,6 +131,14 @@ void ListPainter::DrawValue(const Row& row, ValueCell cell, int y) {
     m_Surface.Text(cell.Text, selected ? covered : rect,
                    LineFormat(m_Settings.ColumnAlignment2) | DT_NOPREFIX, m_Settings.ForeColor);
     if (selected) m_Painted.Editor = {row.Property, std::move(cell), covered};
+}
+
+// A wheel step paints every row again, and most cells need no fill: one inside the frame that would paint the
+// list's own colour where nothing but the background lies.
+void ListPainter::FillCell(const Box& cell, Color color, bool onBackground) {
+    const bool unchanged = m_PlainBackground && onBackground && color == m_Settings.BackColor;
+    if (unchanged && cell.Y2 < m_Layout.ListBottom) return;
+    m_Surface.Fill(cell, color);
 }
 
 // `y` is the row's last line of pixels.

@@ -62,6 +62,7 @@ private:
     void DrawValue(const Row& row, ValueCell cell, int y);
     POINT DrawGlyphOf(const Row& row, int y);
     void DrawGridLines(int y);
+    void FillCell(const Box& cell, Color color, bool onBackground);
     bool IsSelected(const Row& row) const;
     RowColors ColorsOf(const Row& row) const;
 
@@ -73,6 +74,7 @@ private:
     const int m_Indent;
     const int m_RowRight;
     const int m_LineRight;
+    const bool m_PlainBackground;  // Only the list's colour lies within its frame before the rows.
     int m_Split = 0;
     PaintedList m_Painted;
 };
