@@ -1,11 +1,9 @@
 #include "platform/com/DirectCall.h"
 
+#include "platform/com/Variant.h"
+
 namespace tolvan {
 namespace {
-
-bool IsMissing(const VARIANT& argument) {
-    return argument.vt == VT_ERROR && argument.scode == DISP_E_PARAMNOTFOUND;
-}
 
 VARIANT Omitted(VARTYPE type) {
     VARIANT value{};
