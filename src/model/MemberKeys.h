@@ -68,7 +68,6 @@ private:
     size_t OffsetOf(const Variant& index) const;
     std::wstring_view KeyAt(const Variant& index) const;
     size_t PlaceFor(const Variant& before, const Variant& after) const;
-    std::unique_ptr<Text> MakeText(std::wstring item, const Variant& key);
     void Insert(size_t offset, std::wstring item, const Variant& key);
     void Erase(size_t offset);
     void Unindex(const Text& text);
