@@ -80,9 +80,9 @@ bool PrintRemovals(host::Form& form) {
     double list = 1e300;
     for (int round = 0; round < kRemovalRounds; ++round) list = std::min(list, TimeListViewRemoval(form));
     std::printf(
-        "removing every tenth of %d properties one by one by key, each late-bound call timed with its "
-        "name looked up once, best of %d:\n",
-        kMany, kRemovalRounds);
+        "removing every tenth of 100,000 properties one by one by key, late-bound with each name looked "
+        "up once, per removal against one addition, best of %d:\n",
+        kRemovalRounds);
     bool held = true;
     for (const bool oneCategory : {false, true}) {
         RemovalTimes best{1e300, 1e300};
