@@ -90,7 +90,9 @@ private:
     }
     void NumberIndex() const {
         const std::vector<tItem>& index = m_Index.Entries();
-        for (size_t slot = 0; slot < index.size(); ++slot) index[slot].Item->m_IndexSlot = slot;
+        for (size_t slot = 0; slot < index.size(); ++slot) {
+            if (index[slot]) index[slot].Item->m_IndexSlot = slot;
+        }
         m_IndexNumbered = true;
     }
 
