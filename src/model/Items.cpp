@@ -72,8 +72,8 @@ void Items::ClearCategories() {
     Removed(false);
 }
 
-// Messages wait no longer than a frame while a host removes many items, and each removal pays for a look at
-// the queue, which costs the system many removals, only that often.
+// A look at the message queue costs the system more than a dozen removals, so while a host removes many items
+// the waiting messages are handled once a frame, not at every removal.
 void Items::Removed(bool entriesAfter) {
     RowsChanged();
     if (m_Owner) m_Owner->ItemsRemoved();
