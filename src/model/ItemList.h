@@ -125,7 +125,8 @@ private:
         return order;
     }
 
-    // The index slots are numbered anew at the first removal after a sort, which hosts seldom make.
+    // The first removal after a sort numbers the index slots anew, so that filling and sorting pay nothing
+    // for them.
     void Sort() {
         m_Index.Compact();
         SortByTextName(std::span(m_Index.Entries()));
