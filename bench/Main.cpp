@@ -11,6 +11,7 @@
 #include <map>
 
 #include "TolvanPropertyList.h"
+#include "bench/Removal.h"
 #include "bench/Yardsticks.h"
 
 namespace tolvan::bench {
@@ -247,6 +248,7 @@ void Run() {
         std::printf("100,000 properties, %s:\n", OrderName(order));
         Print(results);
     }
+    PrintRemovals(*form.Get());
     form->Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/base/TextPair.h"
@@ -30,16 +31,23 @@ public:
     void MoveListedKey(std::wstring_view copy) { m_ListedKey = copy; }
     void SetRedraw(bool redraw) { m_Redraw = redraw; }
 
-    size_t IndexPosition = 0;  // Kept by whoever builds the rows from the index.
+    std::uint32_t IndexPosition = 0;  // Kept by whoever builds the rows from the index.
 
 protected:
     Items* List() const { return m_Items; }
     void RequestRepaint() const;
 
 private:
+    template <class T>
+    friend class ItemList;
+
+    // The slots are where the list that files the item holds it in either order. The fields are in the order
+    // that wastes no room, and leaves a property's first fields room at the end.
+    std::uint32_t m_OrderSlot = 0;
     TextPair m_KeyAndName;
     Items* m_Items = nullptr;
     std::wstring_view m_ListedKey;  // The list keeps the characters.
+    std::uint32_t m_IndexSlot = 0;
     bool m_Redraw = false;
 };
 

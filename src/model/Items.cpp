@@ -1,5 +1,7 @@
 #include "model/Items.h"
 
+#include <windows.h>
+
 #include "platform/ui/MessagePump.h"
 
 namespace tolvan {
@@ -49,8 +51,7 @@ void Items::Insert(const ComPtr<Category>& category) {
 }
 
 void Items::Remove(Property& property) {
-    if (Category* category = FindCategory(property.CategoryText()))
-        category->Members().RemoveKey(property.ListedKey());
+    if (Category* category = FindCategory(property.CategoryText())) category->Members().Leave(property);
     Removed(m_Properties.Remove(property));
 }
 
@@ -71,10 +72,14 @@ void Items::ClearCategories() {
     Removed(false);
 }
 
-void Items::Removed(bool entriesMoved) {
+// A look at the message queue costs the system more than a dozen removals, so while a host removes many items
+// the waiting messages are handled once a frame, not at every removal.
+void Items::Removed(bool entriesAfter) {
     RowsChanged();
     if (m_Owner) m_Owner->ItemsRemoved();
-    if (entriesMoved) PumpMessages();
+    if (!entriesAfter || GetTickCount64() - m_PumpedAt < kPumpInterval) return;
+    m_PumpedAt = GetTickCount64();
+    PumpMessages();
 }
 
 void Items::Sort() {

@@ -66,12 +66,15 @@ public:
     void RowsChanged() { ++m_Revision; }
 
 private:
-    void Removed(bool entriesMoved);
+    void Removed(bool entriesAfter);
+
+    static constexpr unsigned long long kPumpInterval = 16;  // Milliseconds.
 
     ItemOwner* m_Owner;
     ItemList<Property> m_Properties;
     ItemList<Category> m_Categories;
     unsigned long long m_Revision = 0;
+    unsigned long long m_PumpedAt = 0;  // When a removal last handled the waiting messages.
 };
 
 // A property as Properties.Add makes it from a key and a name alone.

@@ -8,9 +8,9 @@
 #include "TolvanPropertyList.h"
 #include "model/Property.h"
 #include "platform/base/Event.h"
+#include "platform/base/HoleVector.h"
 #include "platform/base/KeyIndex.h"
 #include "platform/com/Dual.h"
-#include "platform/com/KeyedCollection.h"
 
 namespace tolvan {
 
@@ -23,15 +23,26 @@ inline constexpr Source kMemberKeys{kClass, L"Category.Properties"};
 // A property that joins is named by reference, which costs no copy and no look-up: such entries exist only
 // while both the property and the category are listed. Whatever else a host or a file puts in is a text.
 class MemberKeys final : public Dual<_MemberKeys, kMemberKeys> {
-    // A property key, and the collection key that the host gave the entry, if any.
-    using Text = std::pair<const std::wstring, const std::wstring*>;
+    // A property key as a host or a file put it in, with the collection key that the host gave the entry, if
+    // any. The texts of one key, in whatever case, are linked to each other.
+    struct Text {
+        std::wstring Key;
+        std::unique_ptr<const std::wstring> CollectionKey;
+        size_t Slot = 0;
+        Text* Previous = nullptr;
+        Text* Next = nullptr;
+
+        std::wstring_view GivenKey() const { return *CollectionKey; }
+    };
 
 public:
     class Entry {
     public:
+        Entry() = default;  // A hole, where an entry was removed.
         explicit Entry(Property& member) : m_Member(&member) {}
         explicit Entry(std::unique_ptr<Text> text) : m_Text(std::move(text)) {}
 
+        explicit operator bool() const { return m_Member.Get() || m_Text; }
         std::wstring_view Key() const;
         // The listed property that joined, or null for a text.
         Property* Member() const { return m_Member && m_Member->IsListed() ? m_Member.Get() : nullptr; }
@@ -42,15 +53,15 @@ public:
         std::unique_ptr<Text> m_Text;
     };
 
-    const std::vector<Entry>& Entries() const { return m_Entries; }
-    auto Keys() const { return m_Entries | std::views::transform(&Entry::Key); }
+    const std::vector<Entry>& Entries() const;
+    auto Keys() const { return Entries() | std::views::transform(&Entry::Key); }
 
     // Adds a listed property as the last entry unless its key is there already, in whatever case.
     void Join(Property& property);
     // Adds the key as the last entry, also when it is there already.
     void Append(std::wstring key);
-    // Removes every entry that is the key, in whatever case.
-    void RemoveKey(std::wstring_view key);
+    // Removes the listed property's entry and every text of its key, in whatever case.
+    void Leave(Property& property);
     // Turns each property's entry into a text, as the category leaves its grid.
     void KeepAsTexts();
     void Clear();
@@ -65,16 +76,20 @@ public:
 
 private:
     // A text is a collection key (error 5 when absent), a number a 1-based position (error 9 when outside).
-    size_t OffsetOf(const Variant& index) const;
+    size_t SlotOf(const Variant& index) const;
+    const Text& Given(std::wstring_view key) const;
     std::wstring_view KeyAt(const Variant& index) const;
     size_t PlaceFor(const Variant& before, const Variant& after) const;
-    void Insert(size_t offset, std::wstring item, const Variant& key);
-    void Erase(size_t offset);
-    void Unindex(const Text& text);
+    void Insert(size_t position, std::wstring item, const Variant& key);
+    void Erase(size_t slot);
+    void Link(Text& text);
+    void Unlink(const Text& text);
+    void Number() const;
 
-    std::vector<Entry> m_Entries;
-    KeyIndex<Text> m_ByText;  // One entry for each property key that is held as a text.
-    KeyedCollection<const Text*> m_ByKey;
+    // Removals leave holes, which a walk over all entries closes up.
+    mutable HoleVector<Entry> m_Entries;
+    KeyIndex<Text, &Text::Key> m_ByText;  // The first of the texts of each property key.
+    KeyIndex<Text, &Text::GivenKey> m_ByKey;
 };
 
 }  // namespace tolvan

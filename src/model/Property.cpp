@@ -83,7 +83,7 @@ void Property::SetCategory(Variant key) {
     const std::wstring joined = key.ToText();
     const std::wstring left = m_CategoryText;
     if (IsListed()) {
-        if (auto* category = List()->FindCategory(left)) category->Members().RemoveKey(ListedKey());
+        if (auto* category = List()->FindCategory(left)) category->Members().Leave(*this);
         if (auto* category = List()->FindCategory(joined)) {
             category->Members().Join(*this);
             key = category->ListedKey();

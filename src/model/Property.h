@@ -41,6 +41,7 @@ private:
 
 public:
     cPropertyAction Action = cActionEdit;
+    std::uint32_t MemberSlot = 0;  // Where its category's member list names it; only for that list.
     Variant Value;
 
     const PropertyDetails& Details() const;

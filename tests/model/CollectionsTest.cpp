@@ -108,6 +108,75 @@ TEST_F(CollectionsTest, TheListKeepsTheKeysAndNamesOfAddingThroughManyRemovals) 
     EXPECT_EQ(properties.Child(L"Item", L"long").Text(L"Name"), expected.back().first);
 }
 
+// Removals leave holes in each list, which positions, additions, sorts and every later look-up see through.
+TEST_F(CollectionsTest, ManyRemovalsByKeyAndPositionKeepEveryListInStep) {
+    AddCategories({L"c"});
+    std::vector<std::wstring> order;
+    for (int i = 199; i >= 100; --i) order.push_back(L"k" + std::to_wstring(i));
+    for (const std::wstring& key : order) AddProperty(key.c_str(), L"c");
+    items->Sort();
+    std::vector<std::wstring> index = order;
+    std::ranges::sort(index);
+    const auto removed = [&](const std::wstring& key) {
+        std::erase(order, key);
+        std::erase(index, key);
+    };
+    for (int i = 100; i < 200; i += 3) {
+        properties.Do(L"Remove", L"K" + std::to_wstring(i));
+        removed(L"k" + std::to_wstring(i));
+    }
+    for (int i = 0; i < 30; ++i) {
+        const std::wstring key = order[order.size() / 3];
+        properties.Do(L"Remove", static_cast<int>(order.size() / 3 + 1));
+        removed(key);
+        if (i % 10 == 0) {
+            const std::wstring added = L"a" + std::to_wstring(i);
+            AddProperty(added.c_str(), L"c");
+            order.push_back(added);
+            index.push_back(added);
+        }
+        ASSERT_EQ(properties.Child(L"Item", static_cast<int>(order.size())).Text(L"Name"), order.back());
+    }
+    EXPECT_EQ(TakeReports(), Texts{});
+
+    std::wstring expected;
+    for (const std::wstring& key : order) expected += key + L' ';
+    expected += L"/ ";
+    for (const std::wstring& key : index) expected += key + L' ';
+    expected += L"/ c:";
+    for (const std::wstring& key : order) expected += key + L'|';
+    EXPECT_EQ(Lists(), expected);
+    items->Sort();
+    std::ranges::sort(index);
+    EXPECT_EQ(items->PropertyCollection().Index().front().Name, index.front());
+    EXPECT_EQ(properties.Child(L"Item", 1).Text(L"Key"), order.front());
+}
+
+TEST_F(CollectionsTest, AMemberListFindsPositionsAndKeysThroughRemovals) {
+    AddCategories({L"c"});
+    const Scripted members = categories.Child(L"Item", L"c").Child(L"Properties");
+    for (const wchar_t* key : {L"a", L"b", L"c", L"d"}) AddProperty(key, L"c");
+    members.Do(L"Add", L"x", L"kx");
+    members.Do(L"Add", L"B");
+    properties.Do(L"Remove", L"a");
+    members.Do(L"Remove", 2);
+    EXPECT_EQ(members.Text(L"Item", 2) + members.Text(L"Item", L"kx") + members.Text(L"Item", 4), L"dxB");
+    members.Do(L"Add", L"y", Variant::Missing(), L"kx");
+    members.Do(L"Add", L"z", L"kz", Variant::Missing(), 1);
+    members.Do(L"Add", L"D");
+    members.Do(L"Add", L"d");
+    members.Do(L"Remove", 7);
+    properties.Do(L"Remove", L"b");
+    EXPECT_EQ(members.Text(L"Item", 4) + members.Text(L"Count"), L"x5");
+    members.Do(L"Remove", L"kz");
+    members.Do(L"Add", L"w", L"KZ");
+    EXPECT_EQ(Members(L"c"), L"d|y|x|d|w|");
+    properties.Do(L"Remove", L"d");
+    EXPECT_EQ(members.Text(L"Item", L"kz") + members.Text(L"Item", 3), L"ww");
+    EXPECT_EQ(Lists(), L"c / c / c:y|x|w|");
+    EXPECT_EQ(TakeReports(), Texts{});
+}
+
 TEST_F(CollectionsTest, ClearingOneListLeavesTheOther) {
     AddCategories({L"c"});
     AddProperty(L"a", L"c");
