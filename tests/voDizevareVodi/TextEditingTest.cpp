@@ -194,6 +194,7 @@ TEST_F(TextEditingTest, APathThatMustExistIsLookedUp) {
     property.Extend(cExValidity, L"other| must exist ");
     EXPECT_TRUE(Accepts(folder.Write(L"a.txt", "")));
     EXPECT_FALSE(Accepts(L"C:\\absent.txt"));
+    EXPECT_FALSE(Accepts(L"C:\\windows\\*.ini"));
 
     property.Put(L"Action", cActionFolder);
     EXPECT_TRUE(Accepts(L"C:\\"));
