@@ -13,7 +13,7 @@ ValueEditor::ValueEditor(Container& container, const Settings& settings, GridVie
       m_View(view),
       m_Editors(view.InPlace()),
       m_Events(events),
-      m_DatePicker(container) {
+      m_DatePicker(container, view) {
     TextBox& box = m_Editors.txtEdit;
     box.KeyDown = [this](KeyEvent& key) { TextKeyDown(key); };
     box.KeyPress = [this](short& keyAscii) { TextKeyPress(keyAscii); };
