@@ -12,7 +12,9 @@ namespace {
 ControlStyle CalendarStyle() {
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_DATE_CLASSES};
     InitCommonControlsEx(&classes);
-    return {.Visible = false, .Window = WS_CHILD | WS_BORDER, .SystemClass = MONTHCAL_CLASSW};
+    // Like the calendars of form designers, it takes the focus when it is clicked.
+    return {
+        .Visible = false, .Focusable = true, .Window = WS_CHILD | WS_BORDER, .SystemClass = MONTHCAL_CLASSW};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model/basPropertyList.h"
 
+#include "platform/base/File.h"
+
 namespace tolvan {
 
 Font CloneFont(const Font& font) {
@@ -14,9 +16,10 @@ void FormOnTop(HWND window, bool onTop) {
 }
 
 bool FileExists(const std::wstring& name) {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(name.c_str(), &found);
-    return search != INVALID_HANDLE_VALUE && Owned<HANDLE, FindClose>(search);
+    // The prefix of long paths is no wildcard.
+    const std::wstring_view path =
+        std::wstring_view(name).starts_with(L"\\\\?\\") ? std::wstring_view(name).substr(4) : name;
+    return path.find_first_of(L"*?") == path.npos && PathExists(name);
 }
 
 }  // namespace tolvan

@@ -17,7 +17,8 @@ Font CloneFont(const Font& font);
 
 void FormOnTop(HWND window, bool onTop);
 
-// Whether the name, which may hold wildcards, matches any file or folder.
+// Whether the name is that of a file or folder, a drive's root or a folder with a closing backslash too. A
+// name with wildcards names none.
 bool FileExists(const std::wstring& name);
 
 }  // namespace tolvan

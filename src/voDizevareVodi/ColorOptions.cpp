@@ -1,6 +1,7 @@
 #include "voDizevareVodi/ColorOptions.h"
 
 #include <cmath>
+#include <cwctype>
 
 #include "model/ColorText.h"
 #include "platform/base/Guarded.h"
@@ -19,6 +20,22 @@ short SourceCode(std::wstring_view value) {
     };
     const int code = worth(L"palette,", 1) + worth(L"palette+cmddlg,", 3) + worth(L"system,", 5);
     return code == 0 ? tColorOptions().Colors : static_cast<short>(code);
+}
+
+bool IsSystemColor(long color) { return (static_cast<Color>(color) & 0xFF000000) == SystemColor(0); }
+
+// "&H00" and the digits of red, green and blue, or "&H" and a system colour's eight digits; then "&", which
+// may be left out.
+std::optional<long> VBColor(std::wstring_view text) {
+    constexpr size_t kLength = 10;
+    if (text.ends_with(L'&')) text.remove_suffix(1);
+    const bool prefixed = text.size() == kLength && text.starts_with(L'&') && std::towupper(text[1]) == L'H';
+    const std::wstring digits(prefixed ? text.substr(2) : L"");
+    if (digits.empty() || digits.find_first_not_of(L"0123456789ABCDEFabcdef") != digits.npos)
+        return std::nullopt;
+    if (digits.starts_with(L"00")) return HTML2VBColor(digits.substr(2));
+    const auto color = static_cast<long>(std::stoul(digits, nullptr, 16));
+    return IsSystemColor(color) && TryTranslate(color) ? std::optional(color) : std::nullopt;
 }
 
 }  // namespace
@@ -55,16 +72,19 @@ std::optional<long> ColorNumber(const std::wstring& text) {
     return number;
 }
 
+// A system colour has no bytes of its own: the form VB names it, and HTML gives the colour that it is now.
 std::wstring ColorToText(long color, ColorMode mode) {
-    const std::wstring digits = RGB2HTML(ColorRed(color), ColorGreen(color), ColorBlue(color));
+    const bool system = IsSystemColor(color);
+    if (system && mode == ColorMode::VB) return L"&H" + CHex(color, 8) + L'&';
+    const long shown = system ? static_cast<long>(Translate(color)) : color;
+    const std::wstring digits = RGB2HTML(ColorRed(shown), ColorGreen(shown), ColorBlue(shown));
     return mode == ColorMode::VB ? L"&H00" + digits + L'&' : digits;
 }
 
 std::optional<long> ColorFromText(const std::wstring& text, ColorMode mode) {
-    if (mode == ColorMode::RGB) return Variant(text).ToInt32();
+    if (mode == ColorMode::RGB) return ColorNumber(text);
     if (mode == ColorMode::HTML) return HTML2VBColor(text);
-    if (text.size() < 5) throw Failure(kInvalidArgument);
-    return HTML2VBColor(L'#' + text.substr(4, text.size() - 5));
+    return VBColor(text);
 }
 
 }  // namespace tolvan

@@ -25,7 +25,7 @@ tColorOptions ParseColorOptions(std::wstring_view text);
 std::optional<long> ColorNumber(const std::wstring& text);
 // The text of the modes VB and HTML; the mode RGB shows the number as it was written.
 std::wstring ColorToText(long color, ColorMode mode);
-// Reads what the user typed. Bad digits are reported and give nothing; other bad text throws.
+// Reads what the user typed in the form of the mode; nothing for a text that names no colour.
 std::optional<long> ColorFromText(const std::wstring& text, ColorMode mode);
 
 }  // namespace tolvan

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "model/basPropertyList.h"
-#include "platform/base/File.h"
 #include "platform/base/Text.h"
 
 namespace tolvan {
@@ -67,9 +66,6 @@ bool MustExist(const std::wstring& rule) {
                                [](const auto& part) { return Trim(part) == L"must exist"; });
 }
 
-// A search finds neither a drive's root nor a folder with a closing backslash.
-bool Exists(const std::wstring& path) { return PathExists(path) || FileExists(path); }
-
 }  // namespace
 
 std::wstring ValidityExpression(cPropertyAction action, std::wstring_view rule, const std::wstring& value) {
@@ -92,7 +88,8 @@ std::wstring ValidityExpression(cPropertyAction action, std::wstring_view rule, 
 
 bool IsValidValue(cPropertyAction action, const std::wstring& rule, const Variant& value,
                   const LateBound& evaluator) {
-    if (action == cActionFile || action == cActionFolder) return !MustExist(rule) || Exists(value.ToText());
+    if (action == cActionFile || action == cActionFolder)
+        return !MustExist(rule) || FileExists(value.ToText());
     if ((action != cActionNumber && action != cActionDate) || IsBlank(rule)) return true;
     bool valid = true;
     Attempt([&] { valid = Satisfies(ValidityExpression(action, rule, value.ToText()), evaluator); });

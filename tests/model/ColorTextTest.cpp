@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Reports.h"
-
 namespace tolvan {
 namespace {
 
@@ -28,10 +26,8 @@ TEST(ColorText, AColorIsTakenApartByDivision) {
 TEST(ColorText, SixDigitsAreReadRedFirst) {
     for (const wchar_t* text : {L"#FF8000", L"ff8000", L"FF80001234", L"FF800"})
         EXPECT_EQ(HTML2VBColor(text), 0x0080FF) << text;
-    for (const wchar_t* text : {L"##FF8000", L"#12", L"GG0000", L"-10000", L""}) {
+    for (const wchar_t* text : {L"##FF8000", L"#12", L"GG0000", L"FF00", L"-10000", L""})
         EXPECT_EQ(HTML2VBColor(text), std::nullopt) << text;
-        EXPECT_EQ(TakeReports(), Texts{L"13 basPropertyList.HTML2VBColor"});
-    }
 }
 
 }  // namespace

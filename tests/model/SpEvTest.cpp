@@ -26,7 +26,14 @@ TEST_F(SpEvTest, SavesAndReadsTextUnchanged) {
     services.Do(L"TextSave", path, L"ä\nb\r\n");
     EXPECT_EQ(folder.Read(L"a.txt"), "\xE4\nb\r\n");
     EXPECT_EQ(services.Text(L"TextRead", path), L"ä\nb\r\n");
-    EXPECT_TRUE(services.Flag(L"FileExists", folder.Path(L"*.txt")));
+}
+
+TEST_F(SpEvTest, AFileExistsByItsNameAndAFolderWithOrWithoutItsBackslash) {
+    folder.Write(L"a.txt", "");
+    for (const std::wstring& name : {path, folder.Path(), folder.Path() + L'\\', std::wstring(L"C:\\")})
+        EXPECT_TRUE(services.Flag(L"FileExists", name)) << name;
+    for (const std::wstring& name : {folder.Path(L"*.txt"), folder.Path(L"a.tx?"), std::wstring()})
+        EXPECT_FALSE(services.Flag(L"FileExists", name)) << name;
 }
 
 TEST_F(SpEvTest, SavesAndReadsLists) {

@@ -3,6 +3,7 @@
 #include "TolvanPropertyList.h"
 #include "host/Form.h"
 #include "platform/gdi/Units.h"
+#include "support/AtlContainer.h"
 #include "support/Library.h"
 #include "support/Reports.h"
 #include "support/ScreenText.h"
@@ -87,21 +88,14 @@ TEST_F(EmbeddingTest, TheGridAppearsResizesAndClosesInEveryKindOfContainer) {
 }
 
 TEST_F(EmbeddingTest, TheSystemsOwnContainerRunsTheGrid) {
-    HMODULE atl = LoadLibraryW(L"atl100.dll");
-    const auto entry = [&](const char* name) { return reinterpret_cast<void*>(GetProcAddress(atl, name)); };
-    ASSERT_TRUE(reinterpret_cast<BOOL(WINAPI*)()>(entry("AtlAxWinInit"))());
     HWND container =
-        CreateWindowW(L"AtlAxWin100", L"TolvanPropertyList.voDizevareVodi", WS_CHILD | WS_VISIBLE, 5, 5, 200,
-                      150, form->hwnd(), nullptr, nullptr, nullptr);
+        atl::CreateContainer(form->hwnd(), L"TolvanPropertyList.voDizevareVodi", {5, 5, 205, 155});
     HWND window = GetWindow(container, GW_CHILD);
     ExpectGridOfSize(window, 200, 150);
     MoveWindow(container, 5, 5, 320, 240, TRUE);
     ExpectGridOfSize(window, 320, 240);
 
-    ComPtr<IUnknown> control;
-    reinterpret_cast<HRESULT(WINAPI*)(HWND, IUnknown**)>(entry("AtlAxGetControl"))(container,
-                                                                                   control.GetAddressOf());
-    grid = Scripted(Query<IDispatch>(control.Get()));
+    grid = Scripted(Query<IDispatch>(atl::ControlOf(container).Get()));
     EXPECT_EQ(Properties().Number(L"Count"), 0);
     Properties().Do(L"Add", L"key");
     grid.Do(L"Update");

@@ -127,28 +127,37 @@ TEST_F(TextEditingTest, AChoiceCanBeTypedByItsCaptionOrAsItsCellShowsIt) {
     }
 }
 
-TEST_F(TextEditingTest, ColorTextIsReadInTheRowsFormat) {
+TEST_F(TextEditingTest, ColorTextIsReadInTheRowsFormatAndTextThatNamesNoColourIsInvalid) {
     const struct {
         const wchar_t *Mode, *Typed, *Stored;
-        Texts Reports = {};
     } cases[] = {
         {L"RGB", L"16711680", L"16711680"},
         {L"HTML", L"0000FF", L"16711680"},
         {L"HTML", L"#0000ff", L"16711680"},
         {L"VB", L"&H00FF8040&", L"4227327"},
-        {L"RGB", L"blue", L"1", {L"13 voDizevareVodi.SetNewValue"}},
-        {L"HTML", L"GG0000", L"1", {L"13 basPropertyList.HTML2VBColor"}},
-        {L"VB", L"&H00FF&", L"1", {L"13 basPropertyList.HTML2VBColor"}},
+        {L"VB", L"&H8000000F&", L"-2147483633"},
+        {L"RGB", L"blue", nullptr},
+        {L"HTML", L"GG0000", nullptr},
+        {L"HTML", L"FF00", nullptr},
+        {L"HTML", L"\b", nullptr},
+        {L"VB", L"FF0000", nullptr},
+        {L"VB", L"&H00FF&", nullptr},
+        {L"VB", L"&H800000FF&", nullptr},
     };
     const Scripted property = Add(L"k", 1, cActionColor);
-    for (const auto& [mode, typed, stored, reports] : cases) {
+    for (const auto& [mode, typed, stored] : cases) {
         property.Put(L"Value", 1);
         property.Extend(cExColor, std::wstring(L"Border=1|BorderColor=0|ColorMode=") + mode);
         Select(L"k");
+        const std::wstring old = EditText();
         Retype(std::wstring(typed) + L'\r');
-        EXPECT_EQ(Value(L"k"), stored) << typed;
-        EXPECT_EQ(TakeReports(), reports);
-        EXPECT_EQ(TakeItemEvents(), reports.empty() ? Changed(L"k") : Texts{});
+        EXPECT_EQ(Value(L"k"), stored ? stored : L"1") << typed;
+        const std::wstring text = typed == std::wstring(L"\b") ? L"" : typed;
+        EXPECT_EQ(TakeItemEvents(),
+                  stored ? Changed(L"k") : (Texts{L"BeforePropertyChanged k", L"InvalidValue k " + text}));
+        if (!stored) {
+            EXPECT_EQ(EditText(), old);
+        }
     }
 }
 
@@ -194,6 +203,7 @@ TEST_F(TextEditingTest, APathThatMustExistIsLookedUp) {
     property.Extend(cExValidity, L"other| must exist ");
     EXPECT_TRUE(Accepts(folder.Write(L"a.txt", "")));
     EXPECT_FALSE(Accepts(L"C:\\absent.txt"));
+    EXPECT_FALSE(Accepts(L"C:\\windows\\*.ini"));
 
     property.Put(L"Action", cActionFolder);
     EXPECT_TRUE(Accepts(L"C:\\"));

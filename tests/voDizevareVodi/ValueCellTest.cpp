@@ -1,3 +1,6 @@
+#include <array>
+#include <cwchar>
+
 #include "support/GridFixture.h"
 
 namespace tolvan {
@@ -6,6 +9,11 @@ namespace {
 using ValueCellTest = GridFixture;
 
 TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    std::array<wchar_t, 8> digits{};
+    swprintf(digits.data(), digits.size(), L"%02X%02X%02X", GetRValue(face), GetGValue(face),
+             GetBValue(face));
+    const std::wstring buttonFace = digits.data();
     const struct {
         cPropertyAction Action;
         Variant Value;
@@ -39,7 +47,8 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
         {cActionColor, 33023, L"FF8000", L"ColorMode = html | Border = 0 | Colors = System"},
         {cActionColor, 33023, L"&H00FF8000&", L"Border=1|BorderColor=0|Colors=System"},
         {cActionColor, 0x8000000FUL, L"-2147483633", L"ColorMode=HTML|x|colormode=rgb"},
-        {cActionColor, 0x8000000FUL, L"&H000F0101&"},
+        {cActionColor, 0x8000000FUL, L"&H8000000F&"},
+        {cActionColor, 0x8000000FUL, buttonFace.c_str(), L"ColorMode=HTML|Border=0|Colors=System"},
         {cActionColor, L"red", L"&H00FF0000&", L"", L"", 255},
         {cActionColor, L"red", L"0", L"ColorMode=RGB||", L"", L"blue"},
     };

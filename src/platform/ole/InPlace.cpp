@@ -59,6 +59,7 @@ HRESULT InPlace::Activate(const RECT* place) {
 HRESULT InPlace::InPlaceDeactivate() {
     const auto alive = m_Control.KeepAlive();
     UIDeactivate();
+    m_KeyboardLoan.End();
     const ComPtr<IOleInPlaceSite> site = std::exchange(m_ActiveSite, nullptr);
     if (!site) return S_OK;
     m_Frame.Reset();
@@ -98,9 +99,15 @@ void InPlace::Announce(IOleInPlaceActiveObject* active) {
     }
 }
 
-void InPlace::FocusChanged(bool gained) {
-    if (gained && UIActivate() != S_OK) return;
-    if (const auto site = m_Site.As<IOleControlSite>()) site->OnFocus(gained);
+void InPlace::FocusEntered() {
+    m_KeyboardLoan.End();
+    if (UIActivate() != S_OK) return;
+    if (const auto site = m_Site.As<IOleControlSite>()) site->OnFocus(TRUE);
+}
+
+void InPlace::FocusLeft(HWND from, HWND to) {
+    if (IsActive()) m_KeyboardLoan.FocusLeft(from, to);
+    if (const auto site = m_Site.As<IOleControlSite>()) site->OnFocus(FALSE);
 }
 
 HRESULT InPlace::GetWindow(HWND* result) {

@@ -5,6 +5,7 @@
 #include "platform/com/Results.h"
 #include "platform/ole/OlePart.h"
 #include "platform/ole/Site.h"
+#include "platform/ui/KeyboardLoan.h"
 
 namespace tolvan {
 
@@ -18,7 +19,10 @@ public:
     // `place` serves when the container names none.
     HRESULT Activate(const RECT* place);
     HRESULT UIActivate();
-    void FocusChanged(bool gained);
+    void FocusEntered();
+    // A container that does not give the focus back when its window is activated again leaves it on that
+    // window. The control keeps it across the dialogs and pop-ups that it opens, whoever opens them.
+    void FocusLeft(HWND from, HWND to);
 
     STDMETHODIMP GetWindow(HWND* result) override;
     STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
@@ -42,6 +46,7 @@ private:
     ComPtr<IOleInPlaceFrame> m_Frame;
     ComPtr<IOleInPlaceUIWindow> m_Document;
     bool m_UIActive = false;
+    KeyboardLoan m_KeyboardLoan;
 };
 
 }  // namespace tolvan

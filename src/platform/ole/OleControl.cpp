@@ -16,8 +16,8 @@ IUnknown* Offer(REFIID id, Interface& part) {
 void OleControl::Embed(Embeddable& content) {
     m_Control.Content = &content;
     Control& view = content.View();
-    view.FocusEntered = [this] { m_InPlace.FocusChanged(true); };
-    view.FocusLeft = [this] { m_InPlace.FocusChanged(false); };
+    view.FocusEntered = [this] { m_InPlace.FocusEntered(); };
+    view.FocusLeft = [this](HWND from, HWND to) { m_InPlace.FocusLeft(from, to); };
     view.SetSize(kInitialSize.cx, kInitialSize.cy);
 }
 

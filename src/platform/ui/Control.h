@@ -86,7 +86,7 @@ public:
 
     Event<const wchar_t*> PropertyChanged;  // A stored setting has changed.
     Event<> FocusEntered;                   // Raised on a root when the focus comes from outside its tree.
-    Event<> FocusLeft;
+    Event<HWND, HWND> FocusLeft;  // From the window of the tree that had it, to one outside or none.
 
 protected:
     // Draw on the canvas, then present it: the screen follows in one copy, at the next paint.

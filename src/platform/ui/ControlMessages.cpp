@@ -168,7 +168,8 @@ void Control::FocusChanged(bool gained, HWND other) {
     Control& root = Root();
     Handle(gained ? L"GotFocus" : L"LostFocus", [&] {
         gained ? OnGotFocus() : OnLostFocus();
-        if (!root.Contains(other)) gained ? root.FocusEntered() : root.FocusLeft();
+        if (root.Contains(other)) return;
+        gained ? root.FocusEntered() : root.FocusLeft(m_Window, other);
     });
 }
 

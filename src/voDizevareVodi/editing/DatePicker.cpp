@@ -76,8 +76,15 @@ std::optional<Variant> DatePicker::PickedDate() const {
     return calendar.Get(L"Value").Plain();
 }
 
+// Hidden with the focus, the calendar would leave it to the form.
 void DatePicker::Hide() {
-    if (const LateBound calendar = m_MonthView) calendar.Put(L"Visible", false);
+    const LateBound calendar = m_MonthView;
+    if (!calendar) return;
+    HWND window = nullptr;
+    Attempt([&] { window = WindowOf(calendar); });
+    const bool hadKeyboard = window && (GetFocus() == window || IsChild(window, GetFocus()));
+    calendar.Put(L"Visible", false);
+    if (hadKeyboard) m_Grid.TakeFocus();
 }
 
 }  // namespace tolvan

@@ -10,7 +10,8 @@ namespace tolvan {
 // The host's MonthView control, used as the drop-down calendar of date properties.
 class DatePicker {
 public:
-    explicit DatePicker(Container& container) : m_Container(container) {}
+    // Once the user has clicked the calendar it has the keyboard, which `grid` takes back when it hides.
+    DatePicker(Container& container, Control& grid) : m_Container(container), m_Grid(grid) {}
 
     // A blank name unbinds; a name that the form does not hold leaves the binding as it is.
     void SetMonthView(const std::wstring& name);
@@ -23,6 +24,7 @@ public:
 
 private:
     Container& m_Container;
+    Control& m_Grid;
     LateBound m_MonthView;
 };
 

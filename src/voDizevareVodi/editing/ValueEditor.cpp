@@ -13,7 +13,7 @@ ValueEditor::ValueEditor(Container& container, const Settings& settings, GridVie
       m_View(view),
       m_Editors(view.InPlace()),
       m_Events(events),
-      m_DatePicker(container) {
+      m_DatePicker(container, view) {
     TextBox& box = m_Editors.txtEdit;
     box.KeyDown = [this](KeyEvent& key) { TextKeyDown(key); };
     box.KeyPress = [this](short& keyAscii) { TextKeyPress(keyAscii); };
@@ -64,12 +64,12 @@ ComPtr<Property> ValueEditor::EditedProperty() const {
 }
 
 // Each step lets the host run, and it may remove the property.
-void ValueEditor::ChangeValue(const ComPtr<Property>& property, const Variant& value) {
+void ValueEditor::ChangeValue(const ComPtr<Property>& property, const Variant& value, bool readable) {
     Guarded(kGrid, L"ChangeValue", [&] {
         Property& changed = *property.Get();
         if (!changed.IsListed() || m_Events.BeforePropertyChanged(changed)) return;
-        const bool valid =
-            IsValidValue(changed.Action, changed.ExtendedText(cExValidity), value, m_ScriptControl);
+        const bool valid = readable && IsValidValue(changed.Action, changed.ExtendedText(cExValidity), value,
+                                                    m_ScriptControl);
         if (!changed.IsListed()) return;
         if (!valid) return m_Events.InvalidValue(changed, value);
         changed.SetValue(value);
@@ -77,8 +77,8 @@ void ValueEditor::ChangeValue(const ComPtr<Property>& property, const Variant& v
     });
 }
 
-void ValueEditor::Commit(const ComPtr<Property>& property, const Variant& value) {
-    ChangeValue(property, value);
+void ValueEditor::Commit(const ComPtr<Property>& property, const Variant& value, bool readable) {
+    ChangeValue(property, value, readable);
     m_View.Draw();
 }
 
@@ -87,22 +87,22 @@ void ValueEditor::SetNewValue() {
     if (!property) return;
     if (property->Action == cActionFont) return m_View.Draw();
     Guarded(kGrid, L"SetNewValue", [&] {
-        if (const std::optional<Variant> value = TypedValue(*property.Get())) Commit(property, *value);
+        const auto [value, readable] = TypedValue(*property.Get());
+        Commit(property, value, readable);
     });
 }
 
 // The box shows a value formatted or in words, so text that was left alone means the value itself.
-std::optional<Variant> ValueEditor::TypedValue(const Property& property) const {
+ValueEditor::Typed ValueEditor::TypedValue(const Property& property) const {
     if (m_Editors.TextIsUnchanged())
-        return property.Value.IsObject() ? property.Value : Variant(property.Value.ToText());
+        return {property.Value.IsObject() ? property.Value : Variant(property.Value.ToText())};
     const std::wstring text = m_Editors.txtEdit.Text();
     if (property.Action == cActionBoolean || property.Action == cActionEnum)
-        return ChoiceNamed(property, text);
-    if (property.Action != cActionColor) return text;
+        return {ChoiceNamed(property, text)};
+    if (property.Action != cActionColor) return {text};
     const std::optional<long> color =
         ColorFromText(text, ParseColorOptions(property.ExtendedText(cExColor)).Mode);
-    if (!color) return std::nullopt;
-    return std::to_wstring(*color);
+    return color ? Typed{std::to_wstring(*color)} : Typed{text, false};
 }
 
 // An entry can be typed by its caption or as its cell shows it; a value is taken as it is.

@@ -36,11 +36,18 @@ public:
     void Type(wchar_t character);
 
 private:
+    // A value that is not `readable`, such as a colour text that names no colour, is invalid whatever the
+    // rule.
+    struct Typed {
+        Variant Value;
+        bool Readable = true;
+    };
+
     ComPtr<Property> EditedProperty() const;
-    void ChangeValue(const ComPtr<Property>& property, const Variant& value);
-    void Commit(const ComPtr<Property>& property, const Variant& value);
+    void ChangeValue(const ComPtr<Property>& property, const Variant& value, bool readable = true);
+    void Commit(const ComPtr<Property>& property, const Variant& value, bool readable = true);
     void SetNewValue();
-    std::optional<Variant> TypedValue(const Property& property) const;
+    Typed TypedValue(const Property& property) const;
     Variant ChoiceNamed(const Property& property, const std::wstring& text) const;
 
     void TextKeyDown(KeyEvent& key);
