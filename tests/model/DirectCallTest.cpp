@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "model/ItemsFixture.h"
 #include "platform/com/TypeLibrary.h"
 
@@ -98,14 +100,19 @@ TEST_F(DirectCallTest, NamesAreFoundAsTheTypeLibraryFindsThemWhateverCameBefore)
 }
 
 // Calls Add with a key of the given prefix, by the class's own path or the type library's, and describes
-// what it made and reported.
+// what it made and reported. Variables are passed as a script passes them: by reference, and off the
+// boundaries that a VARIANT asks for.
 std::wstring AddBy(IDispatch* properties, bool direct, const wchar_t* prefix, std::vector<Variant> arguments,
                    bool asVariables) {
     std::vector<Variant> values{Variant(std::wstring(prefix) + L"k")};
     values.insert(values.end(), arguments.begin(), arguments.end());
+    std::vector<std::uint64_t> storage(values.size() * sizeof(VARIANT) / sizeof(std::uint64_t) + 1);
+    char* variable = reinterpret_cast<char*>(storage.data()) + sizeof(std::uint32_t);
     std::vector<VARIANT> passed;
-    for (auto value = values.rbegin(); value != values.rend(); ++value)
-        passed.push_back(asVariables ? ByRef(VT_VARIANT, &*value) : *value);
+    for (auto value = values.rbegin(); value != values.rend(); ++value, variable += sizeof(VARIANT)) {
+        std::memcpy(variable, static_cast<VARIANT*>(&*value), sizeof(VARIANT));
+        passed.push_back(asVariables ? ByRef(VT_VARIANT, variable) : *value);
+    }
     DISPPARAMS parameters{passed.data(), nullptr, static_cast<UINT>(passed.size()), 0};
     Variant result;
     EXCEPINFO exception{};

@@ -7,7 +7,7 @@ Sub Expect(what, actual, expected)
     WScript.Quit 1
 End Sub
 
-Dim errors, grid, copy, tools, key, keys, members, path, property, text
+Dim errors, grid, copy, tools, category, key, keys, members, number, path, property, text
 
 Set errors = CreateObject("TolvanPropertyList.Error")
 Expect "SilentError at first", errors.SilentError, False
@@ -71,6 +71,15 @@ grid.SelectProperty key
 Expect "the selection", grid.SelectedProperty.Name, "Height"
 grid.BackColor = &H8000000F
 Expect "a system colour", grid.BackColor + 1, &H80000010
+
+' A script passes its variables by reference, and not always on the boundaries that their types ask for.
+key = "depth"
+text = "Depth"
+number = 1
+category = "size"
+Set property = grid.Properties.Add(key, text, number, number, number, category, text)
+Expect "a property of variables", property.Category & property.Value & property.Action & property.Name, _
+    "size11Depth"
 
 path = "grid.dat"
 Expect "PropertiesSave", grid.PropertiesSave(path), True

@@ -1,9 +1,20 @@
 #include "platform/com/DirectCall.h"
 
+#include <cstring>
+
 #include "platform/com/Variant.h"
 
 namespace tolvan {
 namespace {
+
+// A script's variables need not lie on the boundaries that their types ask for, so what a caller's pointer
+// refers to is copied byte by byte.
+template <class T>
+T Unaligned(const void* at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
 
 VARIANT Omitted(VARTYPE type) {
     VARIANT value{};
@@ -22,8 +33,8 @@ bool ReadNumber(const VARIANT& argument, VARIANT& number) {
     const bool byRef = (argument.vt & VT_BYREF) != 0;
     if (byRef && !argument.byref) return false;
     switch (argument.vt & ~VT_BYREF) {
-        case VT_I4: number.lVal = byRef ? *argument.plVal : argument.lVal; return true;
-        case VT_I2: number.lVal = byRef ? *argument.piVal : argument.iVal; return true;
+        case VT_I4: number.lVal = byRef ? Unaligned<LONG>(argument.plVal) : argument.lVal; return true;
+        case VT_I2: number.lVal = byRef ? Unaligned<SHORT>(argument.piVal) : argument.iVal; return true;
         case VT_UI1: number.lVal = byRef ? *argument.pbVal : argument.bVal; return true;
         default: return false;
     }
@@ -35,27 +46,29 @@ bool ReadText(const VARIANT& argument, VARIANT& text) {
     if (argument.vt == VT_BSTR)
         text.bstrVal = argument.bstrVal;
     else if (argument.vt == (VT_BYREF | VT_BSTR) && argument.pbstrVal)
-        text.bstrVal = *argument.pbstrVal;
+        text.bstrVal = Unaligned<BSTR>(argument.pbstrVal);
     else
         return false;
     return true;
 }
 
 bool Read(const ParameterShape& shape, const VARIANT* given, VARIANT& argument) {
+    VARIANT value{};
+    if (given) value = Unaligned<VARIANT>(given);
     // A script hands its variables over by reference.
-    if (given && given->vt == (VT_BYREF | VT_VARIANT)) {
-        given = given->pvarVal;
-        if (!given) return false;
+    if (given && value.vt == (VT_BYREF | VT_VARIANT)) {
+        if (!value.pvarVal) return false;
+        value = Unaligned<VARIANT>(value.pvarVal);
     }
-    if (!given || IsMissing(*given)) {
+    if (!given || IsMissing(value)) {
         argument = Omitted(shape.Type);
         return shape.Optional;
     }
     if (shape.Type == VT_VARIANT) {
-        argument = *given;
+        argument = value;
         return true;
     }
-    return shape.Type == VT_BSTR ? ReadText(*given, argument) : ReadNumber(*given, argument);
+    return shape.Type == VT_BSTR ? ReadText(value, argument) : ReadNumber(value, argument);
 }
 
 }  // namespace
