@@ -11,6 +11,7 @@
 #include <map>
 
 #include "TolvanPropertyList.h"
+#include "bench/UserActions.h"
 #include "bench/Yardsticks.h"
 
 namespace tolvan::bench {
@@ -247,6 +248,9 @@ void Run() {
         std::printf("100,000 properties, %s:\n", OrderName(order));
         Print(results);
     }
+    std::printf("1,000,000 properties, as a user acts on them:\n");
+    for (const Comparison& row : CompareUserActions(*form.Get()))
+        PrintRatio(row.Work, row.Ours, row.Yardstick.c_str(), row.Theirs, row.Bound);
     form->Close();
 }
 
