@@ -55,6 +55,7 @@ private:
         const std::wstring_view name = m_Texts.Keep(item->Name());
         m_Order.push_back(item);
         m_Index.push_back({name, item.Get()});
+        m_Sorted = false;
         m_TextsInUse += item->ListedKey().size() + name.size();
     }
 
@@ -92,10 +93,16 @@ private:
         m_Index = std::vector<tItem>();
         m_Texts = {};
         m_TextsInUse = 0;
+        m_Sorted = true;
         return std::exchange(m_Order, {});
     }
 
-    void Sort() { SortByTextName(std::span(m_Index)); }
+    // Tells whether the index may have changed. Equal names take new places at every sort.
+    bool Sort() {
+        if (m_Sorted) return false;
+        m_Sorted = !SortByTextName(std::span(m_Index));
+        return true;
+    }
 
     static constexpr size_t kTextsLeftOver = 65'536;  // Characters that may stay behind in any case.
 
@@ -104,6 +111,7 @@ private:
     std::vector<tItem> m_Index;
     TextStore m_Texts;
     size_t m_TextsInUse = 0;
+    bool m_Sorted = true;  // In the order of names, no two the same.
 };
 
 }  // namespace tolvan

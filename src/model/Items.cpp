@@ -78,9 +78,8 @@ void Items::Removed(bool entriesMoved) {
 }
 
 void Items::Sort() {
-    m_Properties.Sort();
-    m_Categories.Sort();
-    RowsChanged();
+    const bool properties = m_Properties.Sort();
+    if (m_Categories.Sort() || properties) RowsChanged();
 }
 
 ComPtr<Property> NewProperty(std::wstring_view key, std::wstring_view name) {

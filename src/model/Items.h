@@ -59,6 +59,7 @@ public:
     void Remove(Category& category);
     void ClearProperties();
     void ClearCategories();
+    // Leaves a sorted index of distinct names as it is.
     void Sort();
 
     // Changes whenever the rows of either order may have.
