@@ -82,6 +82,12 @@ void Items::Sort() {
     if (m_Categories.Sort() || properties) RowsChanged();
 }
 
+// A host that opens and closes without ever showing the rows makes them anew once.
+void Items::OpeningChanged(Category& category) {
+    if (m_Openings.size() > m_Categories.Count()) return RowsChanged();
+    m_Openings.emplace_back(&category);
+}
+
 ComPtr<Property> NewProperty(std::wstring_view key, std::wstring_view name) {
     auto property = Make<Property>();
     property->SetKeyAndName(key, name);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Category.h"
 #include "model/ItemList.h"
@@ -62,9 +64,16 @@ public:
     // Leaves a sorted index of distinct names as it is.
     void Sort();
 
-    // Changes whenever the rows of either order may have.
+    // Changes whenever the rows of either order may have, but for a category opened or closed.
     unsigned long long Revision() const { return m_Revision; }
-    void RowsChanged() { ++m_Revision; }
+    void RowsChanged() {
+        ++m_Revision;
+        m_Openings.clear();
+    }
+    // Of a listed category, which changes the rows below its header alone.
+    void OpeningChanged(Category& category);
+    // The categories opened or closed since the last call, or since the revision last changed.
+    std::vector<ComPtr<Category>> TakeOpenings() { return std::exchange(m_Openings, {}); }
 
 private:
     void Removed(bool entriesMoved);
@@ -73,6 +82,7 @@ private:
     ItemList<Property> m_Properties;
     ItemList<Category> m_Categories;
     unsigned long long m_Revision = 0;
+    std::vector<ComPtr<Category>> m_Openings;
 };
 
 // A property as Properties.Add makes it from a key and a name alone.
