@@ -55,12 +55,13 @@ public:
         return time;
     }
 
-    // Closes and opens the first category, again and again.
+    // Closes and opens the first category, again and again, and leaves it as it was for what follows.
     double GlyphClick() const {
         const LateBound first(LateBound(m_Grid.Get(L"Categories")).Call(L"Item", {Variant(1)}));
         const bool opened = first.Get(L"Opened").ToBool();
         const double time = TimeSteps([&] { Press(7, 7); });
         if (first.Get(L"Opened").ToBool() == opened) throw Failure(kInternalError, L"The glyph did nothing");
+        Press(7, 7);
         return time;
     }
 
