@@ -12,6 +12,7 @@
 
 #include "TolvanPropertyList.h"
 #include "bench/Removal.h"
+#include "bench/UserActions.h"
 #include "bench/Yardsticks.h"
 
 namespace tolvan::bench {
@@ -249,6 +250,9 @@ void Run() {
         Print(results);
     }
     PrintRemovals(*form.Get());
+    std::printf("1,000,000 properties, as a user acts on them:\n");
+    for (const Comparison& row : CompareUserActions(*form.Get()))
+        PrintRatio(row.Work, row.Ours, row.Yardstick.c_str(), row.Theirs, row.Bound);
     form->Close();
 }
 

@@ -17,7 +17,7 @@ void Category::RowsChanged() {
 
 void Category::SetOpened(bool opened) {
     m_Opened = opened;
-    RowsChanged();
+    if (IsListed()) List()->OpeningChanged(*this);
     RequestRepaint();
 }
 

@@ -66,6 +66,7 @@ private:
         m_Order.PushBack(item);
         item->m_IndexSlot = m_Index.Slots();
         m_Index.PushBack({name, item.Get()});
+        m_Sorted = false;
         m_TextsInUse += item->ListedKey().size() + name.size();
     }
 
@@ -122,15 +123,18 @@ private:
         m_IndexNumbered = true;
         m_Texts = {};
         m_TextsInUse = 0;
+        m_Sorted = true;
         return order;
     }
 
-    // The first removal after a sort numbers the index slots anew, so that filling and sorting pay nothing
-    // for them.
-    void Sort() {
+    // Tells whether the index may have changed. Equal names take new places at every sort. The first removal
+    // after a sort numbers the index slots anew, so that filling and sorting pay nothing for them.
+    bool Sort() {
+        if (m_Sorted) return false;
         m_Index.Compact();
-        SortByTextName(std::span(m_Index.Entries()));
+        m_Sorted = !SortByTextName(std::span(m_Index.Entries()));
         m_IndexNumbered = false;
+        return true;
     }
 
     static constexpr size_t kTextsLeftOver = 65'536;  // Characters that may stay behind in any case.
@@ -141,6 +145,7 @@ private:
     mutable bool m_IndexNumbered = true;
     TextStore m_Texts;
     size_t m_TextsInUse = 0;
+    bool m_Sorted = true;  // In the order of names, no two the same.
 };
 
 }  // namespace tolvan

@@ -83,9 +83,14 @@ void Items::Removed(bool entriesAfter) {
 }
 
 void Items::Sort() {
-    m_Properties.Sort();
-    m_Categories.Sort();
-    RowsChanged();
+    const bool properties = m_Properties.Sort();
+    if (m_Categories.Sort() || properties) RowsChanged();
+}
+
+// A host that opens and closes without ever showing the rows makes them anew once.
+void Items::OpeningChanged(Category& category) {
+    if (m_Openings.size() > m_Categories.Count()) return RowsChanged();
+    m_Openings.emplace_back(&category);
 }
 
 ComPtr<Property> NewProperty(std::wstring_view key, std::wstring_view name) {

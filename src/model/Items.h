@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Category.h"
 #include "model/ItemList.h"
@@ -59,11 +61,19 @@ public:
     void Remove(Category& category);
     void ClearProperties();
     void ClearCategories();
+    // Leaves a sorted index of distinct names as it is.
     void Sort();
 
-    // Changes whenever the rows of either order may have.
+    // Changes whenever the rows of either order may have, but for a category opened or closed.
     unsigned long long Revision() const { return m_Revision; }
-    void RowsChanged() { ++m_Revision; }
+    void RowsChanged() {
+        ++m_Revision;
+        m_Openings.clear();
+    }
+    // Of a listed category, which changes the rows below its header alone.
+    void OpeningChanged(Category& category);
+    // The categories opened or closed since the last call, or since the revision last changed.
+    std::vector<ComPtr<Category>> TakeOpenings() { return std::exchange(m_Openings, {}); }
 
 private:
     void Removed(bool entriesAfter);
@@ -75,6 +85,7 @@ private:
     ItemList<Category> m_Categories;
     unsigned long long m_Revision = 0;
     unsigned long long m_PumpedAt = 0;  // When a removal last handled the waiting messages.
+    std::vector<ComPtr<Category>> m_Openings;
 };
 
 // A property as Properties.Add makes it from a key and a name alone.

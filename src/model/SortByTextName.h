@@ -59,10 +59,10 @@ inline void SortByHead(std::vector<PackedName>& names) {
 // SortByName's order for names that are texts, in a fraction of its time: a sort of many names spends it
 // waiting for the memory that they are in. When no two names are equal, every correct sort gives that one
 // order, so the packed numbers are sorted by their bytes and only runs of equal numbers compare names. Equal
-// names take SortByName's very steps instead, since those decide their order.
+// names take SortByName's very steps instead, since those decide their order. Tells whether there were any.
 template <class Entry>
-void SortByTextName(std::span<Entry> entries) {
-    if (entries.size() < 2) return;
+bool SortByTextName(std::span<Entry> entries) {
+    if (entries.size() < 2) return false;
     std::vector<PackedName> packed = PackNames(std::span<const Entry>(entries));
     const auto less = [&](const PackedName& a, const PackedName& b) {
         if (a.Head != b.Head) return a.Head < b.Head;
@@ -87,6 +87,7 @@ void SortByTextName(std::span<Entry> entries) {
     placed.reserve(entries.size());
     for (const PackedName& name : sorted) placed.push_back(entries[name.Offset]);
     std::ranges::copy(placed, entries.begin());
+    return equalNames;
 }
 
 }  // namespace tolvan

@@ -35,6 +35,29 @@ TEST_F(KeyboardTest, ArrowsWalkHeadersAndTheMembersOfOpenCategories) {
     EXPECT_EQ(Walk(VK_UP, 7), L"D C B a2 a1 A A");
 }
 
+// p stands in A's list alone, q names B and stands in A's list too.
+TEST_F(KeyboardTest, ArrowsWalkTheRowsAsShownWhicheverListAMemberStandsIn) {
+    for (const wchar_t* key : {L"A", L"B"}) categories.Do(L"Add", key, key, true);
+    Add(L"p");
+    Add(L"q", L"", cActionEdit, L"B");
+    for (const wchar_t* key : {L"p", L"q"}) Category(L"A").Child(L"Properties").Do(L"Add", key);
+    grid.Put(L"OrderStyle", cCategorical);
+    ASSERT_TRUE(ShowsRows({L"A", L"p", L"q", L"B", L"q"}));
+
+    user::Click(window, 50, RowMiddle(0));
+    EXPECT_EQ(Walk(VK_DOWN, 5), L"p q B q q");
+    EXPECT_EQ(Walk(VK_UP, 5), L"B q p A A");
+    user::Click(window, 50, RowMiddle(4));
+    EXPECT_EQ(Walk(VK_UP, 1), L"B") << "from the row that was clicked";
+    user::Click(window, 50, RowMiddle(2));
+    EXPECT_EQ(Walk(VK_UP, 1), L"p");
+
+    user::Click(window, 50, RowMiddle(0));
+    user::Click(window, 7, RowMiddle(0));
+    ASSERT_TRUE(ShowsRows({L"A", L"B", L"q"}));
+    EXPECT_EQ(Walk(VK_DOWN, 3), L"B q q") << "past a category closed with its glyph";
+}
+
 TEST_F(KeyboardTest, ArrowsStartFromARowOutOfViewAndDoNotScroll) {
     AddRows(20);
     user::Click(window, 50, RowMiddle(1));

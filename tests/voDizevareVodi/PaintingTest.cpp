@@ -119,6 +119,22 @@ TEST_F(PaintingTest, UpdateSortsByCharacterCode) {
     EXPECT_TRUE(ShowsRows({L"A", L"B", L"Zoom", L"a", L"b"}));
 }
 
+// An index in order stays as it is, but what was added since, and equal names, are sorted each time.
+TEST_F(PaintingTest, UpdateSortsAgainWhatWasAddedAndEqualNames) {
+    for (const auto& [key, name] : {std::pair{L"x1", L"x"}, {L"x2", L"x"}, {L"b", L"b"}})
+        properties.Do(L"Add", key, name);
+    std::wstring firstOfTheEqual;
+    for (int update = 0; update < 3; ++update) {
+        Update();
+        user::Click(window, 50, RowMiddle(1));
+        firstOfTheEqual += Selection() + L" ";
+    }
+    EXPECT_EQ(firstOfTheEqual, L"x2 x1 x2 ");
+    properties.Do(L"Add", L"a", L"a");
+    Update();
+    EXPECT_TRUE(ShowsRows({L"a", L"b", L"x", L"x"}));
+}
+
 TEST_F(PaintingTest, CategorizedOrderShowsTheMembersOfOpenCategories) {
     AddCategories();
     Add(L"homeless");

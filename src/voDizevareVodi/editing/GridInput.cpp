@@ -46,7 +46,7 @@ void GridInput::PressAlphabetical(const MouseEvent& mouse) {
     const auto painted = m_View.PaintedRows();
     if (!Within(shown, 0, Narrow<long>(painted.size()) - 1)) return;
     const Row row = painted[static_cast<size_t>(shown)].Item;
-    if (row.IsListed() && row.Enabled()) SelectByMouse(row);
+    if (row.IsListed() && row.Enabled()) SelectByMouse(row, static_cast<size_t>(shown));
 }
 
 void GridInput::PressCategorized(const MouseEvent& mouse) {
@@ -55,14 +55,16 @@ void GridInput::PressCategorized(const MouseEvent& mouse) {
     if (!hit || !hit->Item.Enabled()) return;
     const Row row = hit->Item;
     if (Within(mouse.X, hit->Bounds.X1, hit->Bounds.X2)) {
-        SelectByMouse(row);
+        SelectByMouse(row, static_cast<size_t>(hit - m_View.PaintedRows().data()));
     } else if (row.Category && mouse.X <= kLeftMargin) {
         row.Category->SetOpened(!row.Category->Opened());
         ShowNewState();
     }
 }
 
-void GridInput::SelectByMouse(const Row& row) {
+// A row that is shown twice is walked from where the user picked it.
+void GridInput::SelectByMouse(const Row& row, size_t shown) {
+    m_View.AllRows().Picked(static_cast<size_t>(m_View.TopRow()) + shown);
     const bool cancelled = row.Category ? m_Events.CategorySelect(row.Category->ListedKey())
                                         : m_Events.PropertySelect(row.Property->ListedKey());
     if (cancelled) return;

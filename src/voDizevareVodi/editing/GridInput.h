@@ -15,7 +15,7 @@ private:
     void MouseDown(MouseEvent mouse);
     void PressAlphabetical(const MouseEvent& mouse);
     void PressCategorized(const MouseEvent& mouse);
-    void SelectByMouse(const Row& row);
+    void SelectByMouse(const Row& row, size_t shown);
     void MouseMove(MouseEvent mouse);
     void DblClick();
     void ShowNewState();
