@@ -64,6 +64,20 @@ Row Rows::At(size_t position) {
     return position < Count() ? Row{m_RowMap[position].Header, m_RowMap[position].Member} : Row{};
 }
 
+std::optional<size_t> Rows::PositionOf(const Row& row) {
+    if (!row.IsListed()) return std::nullopt;
+    Refresh();
+    if (!m_Settings.Categorized()) {
+        if (!row.Property) return std::nullopt;
+        return row.Property->IndexPosition;
+    }
+    const auto found = std::ranges::find_if(m_RowMap, [&](const MapEntry& entry) {
+        return entry.Header == row.Category.Get() && entry.Member == row.Property.Get();
+    });
+    if (found == m_RowMap.end()) return std::nullopt;
+    return static_cast<size_t>(found - m_RowMap.begin());
+}
+
 Row Rows::After(const Row& row) {
     Refresh();
     if (!m_Settings.Categorized()) return row.Property ? At(row.Property->IndexPosition + 1) : Row{};

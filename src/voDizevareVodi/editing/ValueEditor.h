@@ -12,7 +12,7 @@ namespace tolvan {
 class ValueEditor final : private ColorTarget {
 public:
     ValueEditor(Container& container, const Settings& settings, GridView& view, GridEvents& events);
-    ~ValueEditor() { CloseColorPopup(*this); }
+    ~ValueEditor();
     ValueEditor(const ValueEditor&) = delete;
     ValueEditor& operator=(const ValueEditor&) = delete;
 
@@ -29,17 +29,24 @@ public:
     void OpenEditor();
     // The mouse press being handled has selected a property, and put the text box where the next one falls.
     void PressedToSelect();
+    // Commits what the user has typed or picked, before the editors move on.
+    void Settle();
     // Commits typed text and hides the text box.
     void EndTyping();
-    // Shows and focuses the text box; false when it had the focus already or is not on the selected row.
+    // Shows and focuses the text box, and first brings its row into view; false when the box had the focus
+    // already or the selected row cannot be shown.
     bool StartTyping();
+    // What the key that started typing does in the box.
     void Type(wchar_t character);
+    void Delete();
+    void CancelTyping();
 
 private:
     ComPtr<Property> EditedProperty() const;
     void ChangeValue(const ComPtr<Property>& property, const Variant& value);
     void Commit(const ComPtr<Property>& property, const Variant& value);
     void SetNewValue();
+    void CommitTyping();
     std::optional<Variant> TypedValue(const Property& property) const;
     Variant ChoiceNamed(const Property& property, const std::wstring& text) const;
 
@@ -71,6 +78,7 @@ private:
         MessageStamp Stamp;
     };
     std::optional<SelectingPress> m_SelectingPress;
+    bool m_Committing = false;
 };
 
 }  // namespace tolvan
