@@ -27,11 +27,14 @@ ValueEditor::ValueEditor(Container& container, const Settings& settings, GridVie
     m_Editors.cmdCombo.Click = [this] { DropDown(); };
     m_Editors.cmdDialog.Click = [this] { OpenEditor(); };
     m_View.Moving = [this] { Settle(); };
+    // The calendar would hang below a button that has gone.
+    m_View.EditorsLeft = [this] { Attempt([&] { m_DatePicker.Hide(); }); };
 }
 
 // The view outlives the editor, and may still be resized or painted.
 ValueEditor::~ValueEditor() {
     m_View.Moving = Event<>::Handler();
+    m_View.EditorsLeft = Event<>::Handler();
     CloseColorPopup(*this);
 }
 
@@ -58,10 +61,8 @@ void ValueEditor::SetDateValue() {
     const ComPtr<Property> property = m_View.Selected().Property;
     if (!property || property->Action != cActionDate) return;
     Guarded(kGrid, L"SetDateValue", [&] {
-        const std::optional<Variant> date = m_DatePicker.PickedDate();
-        if (!date) return;
-        property->SetValue(*date);
-        m_DatePicker.Hide();
+        if (!m_DatePicker.Shown()) return;
+        if (const std::optional<Variant> date = m_DatePicker.Close()) ChangeValue(property, *date);
         m_View.Draw();
     });
 }

@@ -23,6 +23,7 @@ public:
     // Takes a picked date over, then selects the row, or none. Paints nothing.
     void Select(const Row& row);
     void ItemsRemoved();
+    // Takes a date that the user has picked in the calendar over, and closes it.
     void SetDateValue();
 
     // Opens the editor of the selected property's kind.

@@ -164,11 +164,13 @@ void GridView::Redraw() {
 
 void GridView::Draw(Timing timing) {
     if (!m_bLoaded || m_Painting) return;
+    const bool placed = m_Editors.Subject() != nullptr;
     PaintFailures failures;
     failures.Guard(L"Draw", [&] { PaintList(failures); });
     timing == Timing::AtOnce ? PresentNow() : Present();
     m_Description.Show(m_Settings.ShowDescription ? m_Selected.Property.Get() : nullptr);
     m_Container.ViewChanged();
+    if (placed && !m_Editors.Subject()) EditorsLeft();
 
     // A paint that happens while a report is up would only report the same again.
     if (m_Reporting) return;

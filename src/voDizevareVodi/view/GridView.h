@@ -75,6 +75,8 @@ public:
     // The user is about to scroll, resize or reorder the list, which moves the editors away from what they
     // hold.
     Event<> Moving;
+    // A paint has taken the editors off the selected row, which is no longer shown.
+    Event<> EditorsLeft;
 
 private:
     Ambient ChildAmbient() const override;
