@@ -95,6 +95,18 @@ Rows::Place Rows::PlaceAt(size_t position) const {
     return {block, offset};
 }
 
+std::optional<size_t> Rows::PositionOf(const Row& row) {
+    if (!row.IsListed()) return std::nullopt;
+    Refresh();
+    if (!m_Settings.Categorized()) {
+        if (!row.Property) return std::nullopt;
+        return row.Property->IndexPosition;
+    }
+    const std::optional<Place> place = PlaceOf(row);
+    if (!place || (place->Offset > 0 && !m_Blocks[place->Block].Shown)) return std::nullopt;
+    return m_ShownRows.Before(place->Block) + place->Offset;
+}
+
 void Rows::Picked(size_t position) {
     if (m_Settings.Categorized() && position < Count()) m_Walked = PlaceAt(position);
 }

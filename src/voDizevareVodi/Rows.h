@@ -29,6 +29,8 @@ public:
     size_t Count();
     // No row beyond the last.
     Row At(size_t position);
+    // Nothing for a row that is not shown in this order, such as the member of a closed category.
+    std::optional<size_t> PositionOf(const Row& row);
 
     // Where an arrow key leads from the row, shown where the last step or pick left it; no row at either end.
     Row After(const Row& row) { return Step(row, 1); }

@@ -33,7 +33,7 @@ constexpr Definition kSettings[] = {
      &GridView::ApplyDescriptionColors},
     {L"DescriptionForeColor", &Settings::DescriptionForeColor, &GridView::Redraw,
      &GridView::ApplyDescriptionColors},
-    {L"OrderStyle", &Settings::OrderStyle, &GridView::Update},
+    {L"OrderStyle", &Settings::OrderStyle, &GridView::Reorder},
     {L"Border", &Settings::Border},
     {L"BorderColor", &Settings::BorderColor},
     {L"Picture", &Settings::Picture},

@@ -206,7 +206,7 @@ protected:
     host::MonthView& calendar = form->AddMonthView(L"Calendar");
 };
 
-TEST_F(DateEditorTest, TheHostsCalendarDropsBelowTheButtonAndItsDateIsTakenWithoutEvents) {
+TEST_F(DateEditorTest, TheHostsCalendarDropsBelowTheButtonAndItsDateGoesThroughTheChangePath) {
     grid.Put(L"MonthView", L"Calendar");
     grid.Do(L"SetDateValue");
     EXPECT_EQ(Value(L"date"), L"old");
@@ -222,19 +222,68 @@ TEST_F(DateEditorTest, TheHostsCalendarDropsBelowTheButtonAndItsDateIsTakenWitho
     calendar.DateClick = [&] { grid.Do(L"SetDateValue"); };
     user::Click(calendar.hwnd(), calendar.Width() / 2, calendar.Height() / 2);
     EXPECT_FALSE(calendar.Visible());
+    EXPECT_EQ(Value(L"date"), L"old") << "the rule refuses every date";
+    const Texts refused = TakeItemEvents();
+    ASSERT_EQ(refused.size(), 2U);
+    EXPECT_EQ(refused[0], L"BeforePropertyChanged date");
+    EXPECT_TRUE(refused[1].starts_with(L"InvalidValue date ")) << refused[1];
+
+    Item(L"date").Extend(cExValidity, L"");
+    calendar.SetValue(kDate);
+    DropDown();
+    user::Click(calendar.hwnd(), calendar.Width() / 2, calendar.Height() / 2);
+    EXPECT_FALSE(calendar.Visible());
     EXPECT_EQ(Item(L"date").Get(L"Value").vt, VT_DATE);
     EXPECT_NEAR(Item(L"date").Get(L"Value").date, kDate + 14, 10);
     EXPECT_EQ(EditText(), Value(L"date"));
-    EXPECT_EQ(TakeItemEvents(), Texts{});
+    EXPECT_EQ(TakeItemEvents(), Changed(L"date"));
 }
 
-TEST_F(DateEditorTest, SelectingAnotherRowTakesTheDateFirst) {
+TEST_F(DateEditorTest, LeavingTheCalendarTakesItsDateOnlyWhenTheUserChangedIt) {
     grid.Put(L"MonthView", L"Calendar");
-    user::DoubleClick(Part(L"txtEdit"), 5, 5);
+    Item(L"date").Extend(cExValidity, L"");
+    Retype(L"tomorrow");
+    DropDown();
+    EXPECT_TRUE(calendar.Visible());
+    TakeEvents();
     user::Click(window, 20, RowMiddle(1));
     EXPECT_FALSE(calendar.Visible());
-    EXPECT_EQ(Item(L"date").Get(L"Value").date, kDate);
-    EXPECT_EQ(Value(L"other"), L"");
+    EXPECT_EQ(Value(L"date"), L"tomorrow");
+    EXPECT_EQ(TakeItemEvents(),
+              (Texts{L"BeforePropertyChanged date", L"PropertyChanged date", L"PropertySelect other"}));
+
+    Select(L"date");
+    DropDown();
+    user::Click(calendar.hwnd(), calendar.Width() / 2, calendar.Height() / 2);
+    EXPECT_TRUE(calendar.Visible()) << "this host leaves the calendar open";
+    user::Click(window, 20, RowMiddle(1));
+    EXPECT_FALSE(calendar.Visible());
+    EXPECT_NEAR(Item(L"date").Get(L"Value").date, kDate + 14, 10);
+    EXPECT_EQ(TakeItemEvents(),
+              (Texts{L"PropertySelect other", L"BeforePropertyChanged date", L"PropertyChanged date"}));
+}
+
+TEST_F(DateEditorTest, TheCalendarClosesWhenTheListScrollsOrItsRowLeavesTheView) {
+    grid.Put(L"MonthView", L"Calendar");
+    AddRows(10);
+    const std::function<void()> moves[] = {
+        [&] { user::TurnWheel(-120); },
+        [&] { user::Click(Part(L"VS"), 8, 90); },
+        [&] {
+            for (int key = 0; key < 10; ++key) Add(L"a" + std::to_wstring(key));
+            Update();
+        },
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(&move - moves);
+        for (int notch = 0; notch < 5; ++notch) SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+        Select(L"date");
+        DropDown();
+        ASSERT_TRUE(calendar.Visible());
+        move();
+        EXPECT_FALSE(calendar.Visible());
+        EXPECT_EQ(Value(L"date"), L"old");
+    }
 }
 
 TEST_F(DateEditorTest, AnUnknownNameKeepsTheCalendarAndABlankOneDropsIt) {

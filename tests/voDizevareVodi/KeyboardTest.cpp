@@ -58,16 +58,59 @@ TEST_F(KeyboardTest, ArrowsWalkTheRowsAsShownWhicheverListAMemberStandsIn) {
     EXPECT_EQ(Walk(VK_DOWN, 3), L"B q q") << "past a category closed with its glyph";
 }
 
-TEST_F(KeyboardTest, ArrowsStartFromARowOutOfViewAndDoNotScroll) {
-    AddRows(20);
-    user::Click(window, 50, RowMiddle(1));
-    Select(L"p15");
-    EXPECT_EQ(Walk(VK_DOWN, 2), L"p16 p17");
-    EXPECT_TRUE(ShowsRows({L"p00"}, More::Follow));
+TEST_F(KeyboardTest, ArrowsDoNotScrollButTypingBringsTheRowIntoView) {
+    categories.Do(L"Add", L"c", L"c", true);
+    AddRows(20, L"c");
+    for (const cOrderStyle order : {cAlphabetical, cCategorical}) {
+        grid.Put(L"OrderStyle", order);
+        for (int notch = 0; notch < 7; ++notch) SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+        const bool header = order == cCategorical;
+        user::Click(window, 50, RowMiddle(header ? 2 : 1));
+        Walk(VK_DOWN, 16);
+        EXPECT_EQ(Selection(), L"p17");
+        EXPECT_TRUE(ShowsRows({header ? L"c" : L"p00"}, More::Follow));
+        TakeEvents();
+        user::Type(L"x");
+        EXPECT_EQ(EditText(), L"x");
+        EXPECT_EQ(GetFocus(), Part(L"txtEdit"));
+        user::Type(L"\r");
+        EXPECT_TRUE(ShowsRows({L"p11", L"p12", L"p13", L"p14", L"p15", L"p16", L"p17"}));
+        EXPECT_EQ(Value(L"p17"), L"x");
 
-    user::Type(L"x\r");
-    EXPECT_FALSE(Shown(L"txtEdit"));
-    EXPECT_EQ(Value(L"p01") + Value(L"p17"), L"");
+        user::TurnWheel(120);
+        user::TurnWheel(120);
+        EXPECT_FALSE(Shown(L"txtEdit"));
+        user::HitKey(VK_RETURN);
+        EXPECT_TRUE(ShowsRows({L"p11"}, More::Follow));
+        EXPECT_EQ(GetFocus(), Part(L"txtEdit"));
+
+        Walk(VK_UP, 15);
+        EXPECT_TRUE(ShowsRows({L"p11"}, More::Follow));
+        user::Type(L"y\r");
+        EXPECT_TRUE(ShowsRows({L"p02"}, More::Follow));
+        EXPECT_EQ(Value(L"p02"), L"y");
+        EXPECT_EQ(TakeItemEvents(), (Texts{L"BeforePropertyChanged p17", L"PropertyChanged p17", L"Scroll",
+                                           L"Scroll", L"BeforePropertyChanged p02", L"PropertyChanged p02"}));
+    }
+}
+
+TEST_F(KeyboardTest, DeleteAndBackspaceActOnTheFirstPress) {
+    Add(L"a", L"value");
+    Add(L"b", L"a.bmp", cActionPicture).Extend(cExValueText, L"(none)|(picture)");
+    Update();
+    for (const BYTE key : {VK_DELETE, VK_BACK}) {
+        user::Click(window, 50, RowMiddle(0));
+        user::HitKey(key);
+        EXPECT_EQ(EditText(), L"");
+        user::HitKey(VK_RETURN);
+        EXPECT_EQ(Value(L"a"), L"");
+        Item(L"a").Put(L"Value", L"value");
+        Update();
+    }
+    user::Click(window, 50, RowMiddle(1));
+    user::HitKey(VK_DELETE);
+    EXPECT_EQ(Value(L"b"), L"");
+    EXPECT_EQ(EditText(), L"(none)");
 }
 
 TEST_F(KeyboardTest, KeysReachTheHostOnceFromTheGridAndTwiceFromTheTextBox) {

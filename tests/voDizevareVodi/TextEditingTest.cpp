@@ -54,11 +54,77 @@ TEST_F(TextEditingTest, TextTypedAfterAClickBesideTheRowsIsCommittedToo) {
     EXPECT_EQ(Value(L"p0"), L"x");
 }
 
-TEST_F(TextEditingTest, ARepaintOrANewSelectionDropsTypedText) {
+TEST_F(TextEditingTest, EscapeDropsTypedTextForGood) {
+    AddRows(2);
+    Item(L"p0").Put(L"Value", L"old");
+    Update();
+    user::Click(window, 50, RowMiddle(0));
+    TakeEvents();
+    user::Type(L"Oops");
+    user::HitKey(VK_ESCAPE);
+    EXPECT_EQ(EditText(), L"old");
+    user::Type(L"new");
+    EXPECT_EQ(EditText(), L"new") << "the next key replaces the value again";
+    user::HitKey(VK_ESCAPE);
+    user::Click(window, 50, RowMiddle(1));
+    user::HitKey(VK_UP);
+    EXPECT_EQ(TakeItemEvents(), Texts{L"PropertySelect p1"});
+    EXPECT_EQ(Value(L"p0"), L"old");
+}
+
+TEST_F(TextEditingTest, TheUsersOwnMovesCommitTypedTextFirst) {
+    const struct {
+        const wchar_t* Move;
+        std::function<void()> Make;
+        Texts After = {};
+    } moves[] = {
+        {L"Down", [] { user::HitKey(VK_DOWN); }},
+        {L"Up", [] { user::HitKey(VK_UP); }},
+        {L"wheel", [] { user::TurnWheel(-120); }, {L"Scroll"}},
+        {L"scroll bar", [&] { user::Click(Part(L"VS"), 8, 90); }},
+        {L"resizing", [&] { Resize(302, 160); }},
+        {L"order", [&] { grid.Put(L"OrderStyle", cCategorical); }},
+    };
+    AddRows(20);
+    for (const auto& [move, make, after] : moves) {
+        Resize(302, 140);
+        grid.Put(L"OrderStyle", cAlphabetical);
+        SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, 600), 0);
+        Select(L"p01");
+        Retype(L"x");
+        TakeEvents();
+        make();
+        Texts expected = Changed(L"p01");
+        expected.insert(expected.end(), after.begin(), after.end());
+        EXPECT_EQ(TakeItemEvents(), expected) << move;
+        EXPECT_EQ(Value(L"p01"), L"x") << move;
+        Item(L"p01").Put(L"Value", L"");
+    }
+}
+
+TEST_F(TextEditingTest, AMoveGoesOnWhenTheCommitIsRefused) {
+    AddRows(20);
+    Item(L"p01").Put(L"Action", cActionNumber);
+    Item(L"p01").Extend(cExValidity, L"# < 10");
+    Select(L"p01");
+    Retype(L"12");
+    user::HitKey(VK_DOWN);
+    EXPECT_EQ(TakeItemEvents(), (Texts{L"BeforePropertyChanged p01", L"InvalidValue p01 12"}));
+    EXPECT_EQ(Selection(), L"p02");
+
+    CancelAlways(L"BeforePropertyChanged");
+    Retype(L"x");
+    user::TurnWheel(-120);
+    EXPECT_EQ(TakeItemEvents(), (Texts{L"BeforePropertyChanged p02", L"Scroll"}));
+    EXPECT_TRUE(ShowsRows({L"p03"}, More::Follow));
+    user::TurnWheel(120);
+    EXPECT_EQ(EditText(), L"");
+}
+
+TEST_F(TextEditingTest, TheHostsRepaintOrNewSelectionDropsTypedText) {
     AddCategories();
     const std::function<void()> interruptions[] = {
         [&] { Update(); },
-        [&] { user::HitKey(VK_DOWN); },
         [&] { grid.Do(L"SelectCategory", L"A"); },
         [&] { grid.Do(L"SelectProperty", L"a2"); },
     };

@@ -32,6 +32,13 @@ public:
         for (size_t at = count + 1; at < m_Tree.size(); at += at & -at) m_Tree[at] += static_cast<size_t>(by);
     }
 
+    // The sum of the counts before this one.
+    size_t Before(size_t count) const {
+        size_t sum = 0;
+        for (size_t at = count; at > 0; at -= at & -at) sum += m_Tree[at];
+        return sum;
+    }
+
     // The unit must lie below the total.
     Place Find(size_t unit) const {
         size_t at = 0;

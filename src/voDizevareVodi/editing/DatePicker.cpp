@@ -61,6 +61,8 @@ void DatePicker::ShowBelow(const RECT& button) {
     const double frame =
         Pixels(form.Get(L"Height"), UnitsOf(kTwips).Y) - Pixels(form.Get(L"ScaleHeight"), units.Y);
 
+    // Opening it again keeps the date that it first showed, so that a change made meanwhile still counts.
+    if (!calendar.Get(L"Visible").ToBool()) m_ShownDate = calendar.Get(L"Value").Plain();
     HWND window = WindowOf(calendar);
     MoveWindow(window, RoundHalfEven(button.right - formRect.left - 1 - width),
                RoundHalfEven(button.bottom - formRect.top + 5 - frame), RoundHalfEven(width),
@@ -70,10 +72,18 @@ void DatePicker::ShowBelow(const RECT& button) {
     calendar.Put(L"Visible", true);
 }
 
-std::optional<Variant> DatePicker::PickedDate() const {
+bool DatePicker::Shown() const {
     const LateBound calendar = m_MonthView;
-    if (!calendar || !calendar.Get(L"Visible").ToBool()) return std::nullopt;
-    return calendar.Get(L"Value").Plain();
+    return calendar && calendar.Get(L"Visible").ToBool();
+}
+
+std::optional<Variant> DatePicker::Close() {
+    if (!Shown()) return std::nullopt;
+    Variant date = LateBound(m_MonthView).Get(L"Value").Plain();
+    Hide();
+    if (date.vt == m_ShownDate.vt && VarCmp(&date, &m_ShownDate, LOCALE_USER_DEFAULT, 0) == VARCMP_EQ)
+        return std::nullopt;
+    return date;
 }
 
 // Hidden with the focus, the calendar would leave it to the form.

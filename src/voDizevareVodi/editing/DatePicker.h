@@ -18,14 +18,16 @@ public:
 
     // `button` is in screen pixels.
     void ShowBelow(const RECT& button);
-    // The date of a calendar that is shown; nothing otherwise.
-    std::optional<Variant> PickedDate() const;
+    bool Shown() const;
+    // Hides a calendar that is shown, and gives its date if the user has changed it since it was shown.
+    std::optional<Variant> Close();
     void Hide();
 
 private:
     Container& m_Container;
     Control& m_Grid;
     LateBound m_MonthView;
+    Variant m_ShownDate;  // What the calendar showed when it opened.
 };
 
 }  // namespace tolvan

@@ -105,29 +105,47 @@ void GridInput::ShowNewState() {
 }
 
 void GridInput::KeyDown(KeyEvent& key) {
-    m_TypingStarted = false;
+    m_Typing = Typing::None;
     m_Events.KeyDown(key);
     if (key.KeyCode == 0 || m_View.InPlace().cboCombo.IsOpen()) return;
 
-    if (key.KeyCode != VK_UP && key.KeyCode != VK_DOWN) {
-        m_TypingStarted = m_Editor.StartTyping();
-        // A button that had the focus would stay pressed, since the release now goes to the text box.
-        if (m_TypingStarted && key.KeyCode == VK_SPACE) key.KeyCode = 0;
-        return;
-    }
-    const Row from = m_View.Selected();
-    if (const Row to = key.KeyCode == VK_UP ? m_View.AllRows().Before(from) : m_View.AllRows().After(from)) {
+    if (key.KeyCode != VK_UP && key.KeyCode != VK_DOWN) return StartTyping(key);
+    const auto next = [&] {
+        const Row from = m_View.Selected();
+        return key.KeyCode == VK_UP ? m_View.AllRows().Before(from) : m_View.AllRows().After(from);
+    };
+    if (!next()) return;
+    m_Editor.Settle();
+    // The host has had its say, and may have changed the rows.
+    if (const Row to = next()) {
         m_Editor.Select(to);
         m_View.Draw();
     }
 }
 
+// The key went to the grid, so the box that it now focuses gets it from here.
+void GridInput::StartTyping(KeyEvent& key) {
+    m_Typing = Typing::Starting;
+    const bool started = m_Editor.StartTyping();
+    const std::optional<wchar_t> early = std::exchange(m_EarlyCharacter, std::nullopt);
+    m_Typing = started && !early ? Typing::Started : Typing::None;
+    if (!started) return;
+    if (early) m_Editor.Type(*early);
+    if (key.KeyCode == VK_ESCAPE) m_Editor.CancelTyping();
+    if (key.KeyCode == VK_DELETE) m_Editor.Delete();
+    // A button that had the focus would stay pressed, since the release now goes to the text box.
+    if (key.KeyCode == VK_SPACE) key.KeyCode = 0;
+}
+
 void GridInput::KeyPress(short& keyAscii) {
     constexpr wchar_t kDelete = 0x7F;
-    const bool missesBox = std::exchange(m_TypingStarted, false);
+    const Typing typing = m_Typing;
+    if (typing == Typing::Started) m_Typing = Typing::None;
     m_Events.KeyPress(keyAscii);
     const auto character = static_cast<wchar_t>(keyAscii);
-    if (missesBox && character >= L' ' && character != kDelete) m_Editor.Type(character);
+    if ((character < L' ' && character != L'\b') || character == kDelete) return;
+    if (typing == Typing::Starting) m_EarlyCharacter = character;
+    if (typing == Typing::Started) m_Editor.Type(character);
 }
 
 }  // namespace tolvan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "voDizevareVodi/editing/ValueEditor.h"
 
 namespace tolvan {
@@ -20,6 +22,7 @@ private:
     void DblClick();
     void ShowNewState();
     void KeyDown(KeyEvent& key);
+    void StartTyping(KeyEvent& key);
     void KeyPress(short& keyAscii);
 
     const Settings& m_Settings;
@@ -27,7 +30,10 @@ private:
     ValueEditor& m_Editor;
     GridEvents& m_Events;
     int m_MouseX = 0;
-    bool m_TypingStarted = false;  // The last key focused the text box, so its character will miss the box.
+    // Started: the last key focused the text box, so its character will miss the box. Starting: it is
+    // bringing the box into view, and the scroll bar lets the character in before the box is ready.
+    enum class Typing { None, Starting, Started } m_Typing = Typing::None;
+    std::optional<wchar_t> m_EarlyCharacter;
 };
 
 }  // namespace tolvan

@@ -1,6 +1,7 @@
 #include "voDizevareVodi/editing/ValueEditor.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/ScopedValue.h"
 #include "platform/components/CommonDialog.h"
 #include "platform/components/Evaluator.h"
 #include "voDizevareVodi/Validity.h"
@@ -25,6 +26,16 @@ ValueEditor::ValueEditor(Container& container, const Settings& settings, GridVie
     m_Editors.cboCombo.Click = [this](int index) { Choose(index); };
     m_Editors.cmdCombo.Click = [this] { DropDown(); };
     m_Editors.cmdDialog.Click = [this] { OpenEditor(); };
+    m_View.Moving = [this] { Settle(); };
+    // The calendar would hang below a button that has gone.
+    m_View.EditorsLeft = [this] { Attempt([&] { m_DatePicker.Hide(); }); };
+}
+
+// The view outlives the editor, and may still be resized or painted.
+ValueEditor::~ValueEditor() {
+    m_View.Moving = Event<>::Handler();
+    m_View.EditorsLeft = Event<>::Handler();
+    CloseColorPopup(*this);
 }
 
 void ValueEditor::CreateComponents() {
@@ -50,10 +61,8 @@ void ValueEditor::SetDateValue() {
     const ComPtr<Property> property = m_View.Selected().Property;
     if (!property || property->Action != cActionDate) return;
     Guarded(kGrid, L"SetDateValue", [&] {
-        const std::optional<Variant> date = m_DatePicker.PickedDate();
-        if (!date) return;
-        property->SetValue(*date);
-        m_DatePicker.Hide();
+        if (!m_DatePicker.Shown()) return;
+        if (const std::optional<Variant> date = m_DatePicker.Close()) ChangeValue(property, *date);
         m_View.Draw();
     });
 }
@@ -84,7 +93,9 @@ void ValueEditor::Commit(const ComPtr<Property>& property, const Variant& value,
 
 void ValueEditor::SetNewValue() {
     const ComPtr<Property> property = EditedProperty();
-    if (!property) return;
+    // The host's handlers may move the list, and the text must not be committed twice.
+    if (!property || m_Committing) return;
+    const ScopedValue committing(m_Committing, true);
     if (property->Action == cActionFont) return m_View.Draw();
     Guarded(kGrid, L"SetNewValue", [&] {
         const auto [value, readable] = TypedValue(*property.Get());
@@ -118,15 +129,28 @@ Variant ValueEditor::ChoiceNamed(const Property& property, const std::wstring& t
     return text;
 }
 
+void ValueEditor::CommitTyping() {
+    if (m_Editors.txtEdit.Visible() && m_Editors.WasTypedInto()) SetNewValue();
+}
+
+// As a click on another row does: a refused value does not stop the move.
+void ValueEditor::Settle() {
+    CommitTyping();
+    SetDateValue();
+}
+
 void ValueEditor::EndTyping() {
     if (!m_Editors.txtEdit.Visible()) return;
-    if (m_Editors.WasTypedInto()) SetNewValue();
+    CommitTyping();
     m_Editors.HideText();
 }
 
 // The key that starts typing replaces the old text, as in any field that takes the focus from the keyboard.
 bool ValueEditor::StartTyping() {
-    if (!EditedProperty() || m_Editors.txtEdit.HasFocus()) return false;
+    if (m_Editors.txtEdit.HasFocus()) return false;
+    const Row selected = m_View.Selected();
+    if (!EditedProperty() && !(selected.Property && m_View.ScrollIntoView(selected))) return false;
+    if (!EditedProperty()) return false;
     m_Editors.txtEdit.SetVisible(true);
     m_Editors.txtEdit.TakeFocus();
     m_Editors.txtEdit.SelectAll();
@@ -134,17 +158,29 @@ bool ValueEditor::StartTyping() {
 }
 
 void ValueEditor::Type(wchar_t character) {
-    if (EditedProperty() && !m_Editors.txtEdit.Locked()) m_Editors.txtEdit.ReplaceSelection({character});
+    if (!EditedProperty() || m_Editors.txtEdit.Locked()) return;
+    m_Editors.txtEdit.ReplaceSelection(character == L'\b' ? std::wstring() : std::wstring{character});
+}
+
+// A substitute text stands for the value, which Delete empties; the value of other boxes is their text.
+void ValueEditor::Delete() {
+    const ComPtr<Property> property = EditedProperty();
+    if (!property) return;
+    if (!m_Editors.ShowsSubstitute()) return Type(L'\b');
+    property->SetValue(L"");
+    m_View.Draw();
+}
+
+void ValueEditor::CancelTyping() {
+    if (EditedProperty()) m_Editors.RestoreText();
 }
 
 void ValueEditor::TextKeyDown(KeyEvent& key) {
     const ComPtr<Property> property = EditedProperty();
     m_Events.KeyDown(key);
+    if (key.KeyCode == VK_ESCAPE) CancelTyping();
     if (!m_Editors.ShowsSubstitute()) return;
-    if (std::exchange(key.KeyCode, 0) == VK_DELETE && property && property == EditedProperty()) {
-        property->SetValue(L"");
-        m_View.Draw();
-    }
+    if (std::exchange(key.KeyCode, 0) == VK_DELETE && property && property == EditedProperty()) Delete();
 }
 
 void ValueEditor::TextKeyPress(short& keyAscii) {

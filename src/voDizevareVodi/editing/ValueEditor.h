@@ -12,7 +12,7 @@ namespace tolvan {
 class ValueEditor final : private ColorTarget {
 public:
     ValueEditor(Container& container, const Settings& settings, GridView& view, GridEvents& events);
-    ~ValueEditor() { CloseColorPopup(*this); }
+    ~ValueEditor();
     ValueEditor(const ValueEditor&) = delete;
     ValueEditor& operator=(const ValueEditor&) = delete;
 
@@ -23,17 +23,24 @@ public:
     // Takes a picked date over, then selects the row, or none. Paints nothing.
     void Select(const Row& row);
     void ItemsRemoved();
+    // Takes a date that the user has picked in the calendar over, and closes it.
     void SetDateValue();
 
     // Opens the editor of the selected property's kind.
     void OpenEditor();
     // The mouse press being handled has selected a property, and put the text box where the next one falls.
     void PressedToSelect();
+    // Commits what the user has typed or picked, before the editors move on.
+    void Settle();
     // Commits typed text and hides the text box.
     void EndTyping();
-    // Shows and focuses the text box; false when it had the focus already or is not on the selected row.
+    // Shows and focuses the text box, and first brings its row into view; false when the box had the focus
+    // already or the selected row cannot be shown.
     bool StartTyping();
+    // What the key that started typing does in the box.
     void Type(wchar_t character);
+    void Delete();
+    void CancelTyping();
 
 private:
     // A value that is not `readable`, such as a colour text that names no colour, is invalid whatever the
@@ -47,6 +54,7 @@ private:
     void ChangeValue(const ComPtr<Property>& property, const Variant& value, bool readable = true);
     void Commit(const ComPtr<Property>& property, const Variant& value, bool readable = true);
     void SetNewValue();
+    void CommitTyping();
     Typed TypedValue(const Property& property) const;
     Variant ChoiceNamed(const Property& property, const std::wstring& text) const;
 
@@ -78,6 +86,7 @@ private:
         MessageStamp Stamp;
     };
     std::optional<SelectingPress> m_SelectingPress;
+    bool m_Committing = false;
 };
 
 }  // namespace tolvan

@@ -106,4 +106,10 @@ void Editors::HideText() {
     txtEdit.SetVisible(false);
 }
 
+void Editors::RestoreText() {
+    txtEdit.SetText(m_PlacedText);
+    txtEdit.SelectAll();
+    m_Typed = false;
+}
+
 }  // namespace tolvan

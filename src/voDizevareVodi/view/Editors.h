@@ -31,6 +31,8 @@ public:
     bool TextIsUnchanged() const { return txtEdit.Text() == m_PlacedText; }
     // Hides the text box alone, and forgets that it was typed into.
     void HideText();
+    // Shows the text that the box was filled with again, all of it selected, as if nothing had been typed.
+    void RestoreText();
 
     TextBox txtEdit;
     DropList cboCombo;

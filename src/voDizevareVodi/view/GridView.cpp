@@ -24,8 +24,12 @@ GridView::GridView(Object* life, Container& container, const Settings& settings,
       }) {
     m_VS.SetVisible(false);
     m_Tabs.SetVisible(false);
-    m_VS.Change = [this] { Draw(); };
+    m_VS.Change = [this] {
+        Moving();
+        Draw();
+    };
     m_VS.Scroll = [this] {
+        Moving();
         Draw(Timing::AtOnce);
         Scroll();
     };
@@ -110,6 +114,11 @@ void GridView::Update() {
         [&] { Draw(); });
 }
 
+void GridView::Reorder() {
+    Moving();
+    Update();
+}
+
 // Unlike alphabetical order, this one shows no bar while the rows fit exactly.
 void GridView::CheckForCategories() {
     SetScrollRange(Narrow<long>(m_Rows.Count()) > m_Layout.VisibleProperties() + 1);
@@ -124,12 +133,29 @@ void GridView::SetScrollRange(bool needed) {
 
 void GridView::ScrollByWheel(short action) {
     constexpr long kRowsPerNotch = 3;
-    if (action == 0 || !m_VS.Visible()) return;
-    const long top = std::clamp(m_VS.Value() + (action > 0 ? -kRowsPerNotch : kRowsPerNotch), 0L, m_VS.Max());
-    if (top == m_VS.Value()) return;
-    m_VS.SetValue(top);
+    const auto target = [&] {
+        return std::clamp(m_VS.Value() + (action > 0 ? -kRowsPerNotch : kRowsPerNotch), 0L, m_VS.Max());
+    };
+    if (action == 0 || !m_VS.Visible() || target() == m_VS.Value()) return;
+    Moving();
+    // The host has had its say, and may have changed the rows.
+    if (m_VS.Visible()) m_VS.SetValue(target());
     Draw(Timing::AtOnce);
     Scroll();
+}
+
+bool GridView::ScrollIntoView(const Row& row) {
+    const std::optional<size_t> position = m_Rows.PositionOf(row);
+    if (!position) return false;
+    const auto wanted = Narrow<long>(*position);
+    const long top = m_VS.Value();
+    const long lastWhole = top + m_Layout.VisibleProperties();
+    if (m_VS.Visible() && (wanted < top || wanted > lastWhole)) {
+        const long newTop = wanted < top ? wanted : wanted - m_Layout.VisibleProperties();
+        m_VS.SetValue(std::clamp(newTop, 0L, m_VS.Max()));
+    }
+    Draw();
+    return true;
 }
 
 void GridView::Redraw() {
@@ -138,11 +164,13 @@ void GridView::Redraw() {
 
 void GridView::Draw(Timing timing) {
     if (!m_bLoaded || m_Painting) return;
+    const bool placed = m_Editors.Subject() != nullptr;
     PaintFailures failures;
     failures.Guard(L"Draw", [&] { PaintList(failures); });
     timing == Timing::AtOnce ? PresentNow() : Present();
     m_Description.Show(m_Settings.ShowDescription ? m_Selected.Property.Get() : nullptr);
     m_Container.ViewChanged();
+    if (placed && !m_Editors.Subject()) EditorsLeft();
 
     // A paint that happens while a report is up would only report the same again.
     if (m_Reporting) return;

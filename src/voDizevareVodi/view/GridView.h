@@ -36,6 +36,8 @@ public:
     void Arrange();
     // Sorts, sets the scroll range and paints.
     void Update();
+    // The same after another order was set.
+    void Reorder();
     // Sets the scroll range of categorized order.
     void CheckForCategories();
     void Draw(Timing timing = Timing::AtNextPaint);
@@ -51,6 +53,8 @@ public:
     Rows& AllRows() { return m_Rows; }
     const Layout& CurrentLayout() const { return m_Layout; }
     long TopRow() const { return m_VS.Value(); }
+    // Scrolls just enough to show the row whole, and paints; false when this order shows no such row.
+    bool ScrollIntoView(const Row& row);
     std::span<const PaintedRow> PaintedRows() const { return m_Painted; }
     // Lights the Office glyph of this header, or of none, until the pointer leaves.
     void SetHotGlyph(const Row& header);
@@ -68,11 +72,19 @@ public:
     Event<KeyEvent&> KeyUp;
     Event<> Scroll;
     Event<cOrderStyle> OrderTabClick;
+    // The user is about to scroll, resize or reorder the list, which moves the editors away from what they
+    // hold.
+    Event<> Moving;
+    // A paint has taken the editors off the selected row, which is no longer shown.
+    Event<> EditorsLeft;
 
 private:
     Ambient ChildAmbient() const override;
     std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override;
-    void OnResize() override { Arrange(); }
+    void OnResize() override {
+        Moving();
+        Arrange();
+    }
     void OnMouseDown(MouseEvent mouse) override { MouseDown(mouse); }
     void OnMouseMove(MouseEvent mouse) override { MouseMove(mouse); }
     void OnMouseUp(MouseEvent mouse) override { MouseUp(mouse); }
