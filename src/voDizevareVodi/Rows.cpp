@@ -164,7 +164,7 @@ std::optional<Rows::Place> Rows::Next(const Place& place, int direction) const {
     return Place{place.Block - 1, previous.Shown ? previous.Count : 0};
 }
 
-Row Rows::Step(const Row& row, int direction) {
+Row Rows::Step(const Row& row, int direction, bool take) {
     Refresh();
     if (!m_Settings.Categorized()) {
         if (!row.Property) return {};
@@ -174,7 +174,7 @@ Row Rows::Step(const Row& row, int direction) {
     const std::optional<Place> from = PlaceOf(row);
     const std::optional<Place> to = from ? Next(*from, direction) : std::nullopt;
     if (!to) return {};
-    m_Walked = *to;
+    if (take) m_Walked = *to;
     return RowAt(*to);
 }
 

@@ -32,9 +32,9 @@ public:
     // Nothing for a row that is not shown in this order, such as the member of a closed category.
     std::optional<size_t> PositionOf(const Row& row);
 
-    // Where an arrow key leads from the row, shown where the last step or pick left it; no row at either end.
-    Row After(const Row& row) { return Step(row, 1); }
-    Row Before(const Row& row) { return Step(row, -1); }
+    // Where an arrow key leads from the row, down (1) or up (-1), shown where the last step or pick left it; no
+    // row at either end. Only a step that is taken moves the place that the next one starts from.
+    Row Step(const Row& row, int direction, bool take = true);
     // The user has picked the row shown at this position.
     void Picked(size_t position);
 
@@ -65,7 +65,6 @@ private:
     std::optional<Place> PlaceOf(const Row& row) const;
     std::optional<Place> PlaceOfMember(const Property& property) const;
     std::optional<Place> Next(const Place& place, int direction) const;
-    Row Step(const Row& row, int direction);
 
     Items& m_Items;
     const Settings& m_Settings;

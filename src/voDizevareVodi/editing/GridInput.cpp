@@ -110,14 +110,11 @@ void GridInput::KeyDown(KeyEvent& key) {
     if (key.KeyCode == 0 || m_View.InPlace().cboCombo.IsOpen()) return;
 
     if (key.KeyCode != VK_UP && key.KeyCode != VK_DOWN) return StartTyping(key);
-    const auto next = [&] {
-        const Row from = m_View.Selected();
-        return key.KeyCode == VK_UP ? m_View.AllRows().Before(from) : m_View.AllRows().After(from);
-    };
-    if (!next()) return;
+    const int direction = key.KeyCode == VK_UP ? -1 : 1;
+    if (!m_View.AllRows().Step(m_View.Selected(), direction, false)) return;
     m_Editor.Settle();
     // The host has had its say, and may have changed the rows.
-    if (const Row to = next()) {
+    if (const Row to = m_View.AllRows().Step(m_View.Selected(), direction)) {
         m_Editor.Select(to);
         m_View.Draw();
     }
