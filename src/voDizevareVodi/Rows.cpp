@@ -31,17 +31,14 @@ void Rows::Rebuild() {
     Number(m_Items.CategoryCollection());
     std::vector<Block> blocks;
     std::vector<Property*> members;
-    std::vector<size_t> shown;
     blocks.reserve(m_Items.CategoryCollection().Count());
-    shown.reserve(blocks.capacity());
     std::vector<std::pair<size_t, Property*>> placed;
     for (const auto& [name, category] : m_Items.CategoryCollection().Index()) {
         const size_t first = members.size();
         AddMembersOf(*category, placed, members);
         blocks.push_back({category, first, members.size() - first, category->Opened()});
-        shown.push_back(ShownRows(blocks.back()));
     }
-    m_ShownRows = RunningTotals(shown);
+    m_ShownRows.Build(blocks.size(), [&](size_t block) { return ShownRows(blocks[block]); });
     m_Blocks.swap(blocks);
     m_Members.swap(members);
     m_Revision = m_Items.Revision();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/Items.h"
-#include "platform/base/RunningTotals.h"
+#include "platform/base/CountTree.h"
 #include "voDizevareVodi/Settings.h"
 
 namespace tolvan {
@@ -32,8 +32,8 @@ public:
     // Nothing for a row that is not shown in this order, such as the member of a closed category.
     std::optional<size_t> PositionOf(const Row& row);
 
-    // Where an arrow key leads from the row, down (1) or up (-1), shown where the last step or pick left it; no
-    // row at either end. Only a step that is taken moves the place that the next one starts from.
+    // Where an arrow key leads from the row, down (1) or up (-1), shown where the last step or pick left it;
+    // no row at either end. Only a step that is taken moves the place that the next one starts from.
     Row Step(const Row& row, int direction, bool take = true);
     // The user has picked the row shown at this position.
     void Picked(size_t position);
@@ -71,7 +71,7 @@ private:
     std::optional<unsigned long long> m_Revision;
     std::vector<Block> m_Blocks;       // Categorized order: one for each category of the index, in its order.
     std::vector<Property*> m_Members;  // Of all blocks, one after the other.
-    RunningTotals m_ShownRows;         // Of each block.
+    CountTree m_ShownRows;             // Of each block.
     Place m_Walked{};                  // Where the selection was left, as a row of one of its blocks.
 };
 

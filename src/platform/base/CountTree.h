@@ -1,71 +1,77 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace tolvan {
 
-// Counts which slots of a sequence are in use: how many are before a slot, and which slot is the n-th in
-// use, each in logarithmic time. A tree of partial sums, each node the sum of the slots that its lowest bit
-// spans.
+// Counts in a row, each of which may change: the sum of those before one, and which of them holds the n-th
+// unit of their sum, each in steps of the logarithm of their number. A binary indexed tree: node n holds the
+// sum of the counts that its lowest bit spans, ending with count n - 1.
 class CountTree {
 public:
-    size_t Slots() const { return m_Sums.empty() ? 0 : m_Sums.size() - 1; }
+    struct Place {
+        size_t Count;   // Which count.
+        size_t Offset;  // Which of its units.
+    };
 
-    template <class InUse>
-    void Build(size_t slots, const InUse& inUse) {
-        std::vector<std::uint32_t> sums(slots + 1);
-        for (size_t node = 1; node <= slots; ++node) {
-            sums[node] += inUse(node - 1) ? 1 : 0;
-            if (const size_t parent = node + Lowest(node); parent <= slots) sums[parent] += sums[node];
+    size_t Size() const { return m_Sums.empty() ? 0 : m_Sums.size() - 1; }
+    size_t Total() const { return Before(Size()); }
+
+    template <class CountOf>
+    void Build(size_t size, const CountOf& countOf) {
+        std::vector<std::uint32_t> sums(size + 1);
+        for (size_t node = 1; node <= size; ++node) {
+            sums[node] += static_cast<std::uint32_t>(countOf(node - 1));
+            if (const size_t parent = node + Lowest(node); parent <= size) sums[parent] += sums[node];
         }
         m_Sums = std::move(sums);
     }
     void Clear() { m_Sums = {}; }
     // So that Append cannot fail.
-    void MakeRoomFor(size_t slots) {
-        if (m_Sums.capacity() < slots + 1) m_Sums.reserve(2 * slots + 1);
+    void MakeRoomFor(size_t size) {
+        if (m_Sums.capacity() < size + 1) m_Sums.reserve(2 * size + 1);
     }
 
-    void Append(bool inUse) {
+    void Append(size_t count) {
         if (m_Sums.empty()) m_Sums.push_back(0);
         const size_t node = m_Sums.size();
-        m_Sums.push_back(
-            static_cast<std::uint32_t>((inUse ? 1 : 0) + Before(node - 1) - Before(node - Lowest(node))));
+        m_Sums.push_back(static_cast<std::uint32_t>(count + Before(node - 1) - Before(node - Lowest(node))));
     }
-    // The last slot leaves; no other node counts it.
+    // No other node counts the last one.
     void RemoveLast() {
         m_Sums.pop_back();
         if (m_Sums.size() == 1) m_Sums.clear();
     }
-    // A slot in use is in use no longer.
-    void Free(size_t slot) {
-        for (size_t node = slot + 1; node < m_Sums.size(); node += Lowest(node)) --m_Sums[node];
+    void Change(size_t at, std::ptrdiff_t by) {
+        for (size_t node = at + 1; node < m_Sums.size(); node += Lowest(node))
+            m_Sums[node] += static_cast<std::uint32_t>(by);
     }
 
-    // The slots in use before the slot.
-    size_t Before(size_t slot) const {
-        size_t count = 0;
-        for (size_t node = slot; node > 0; node -= Lowest(node)) count += m_Sums[node];
-        return count;
+    // The sum of the counts before this one.
+    size_t Before(size_t at) const {
+        size_t sum = 0;
+        for (size_t node = at; node > 0; node -= Lowest(node)) sum += m_Sums[node];
+        return sum;
     }
-    // The slot of the entry in use that has as many before it; there must be one.
-    size_t SlotOf(size_t position) const {
-        size_t slot = 0;
-        for (size_t step = std::bit_floor(Slots()); step > 0; step /= 2) {
-            if (slot + step < m_Sums.size() && m_Sums[slot + step] <= position) {
-                slot += step;
-                position -= m_Sums[slot];
+    // The unit must lie below the total.
+    Place Find(size_t unit) const {
+        size_t at = 0;
+        for (size_t step = std::bit_floor(Size()); step > 0; step /= 2) {
+            if (at + step < m_Sums.size() && m_Sums[at + step] <= unit) {
+                at += step;
+                unit -= m_Sums[at];
             }
         }
-        return slot;
+        return {at, unit};
     }
 
 private:
     static size_t Lowest(size_t node) { return node & (~node + 1); }
 
-    std::vector<std::uint32_t> m_Sums;  // By node, from 1; node n ends with slot n - 1.
+    std::vector<std::uint32_t> m_Sums;  // By node, from 1.
 };
 
 }  // namespace tolvan

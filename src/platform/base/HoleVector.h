@@ -30,14 +30,14 @@ public:
     // There must be room.
     void PushBack(T entry) {
         m_Slots.push_back(std::move(entry));
-        if (m_Counted) m_Tree.Append(true);
+        if (m_Counted) m_Tree.Append(1);
     }
 
     // Hands the entry back, so that the caller decides when it dies.
     T Erase(size_t slot) {
         T erased = std::exchange(m_Slots[slot], T{});
         ++m_Holes;
-        if (m_Counted) m_Tree.Free(slot);
+        if (m_Counted) m_Tree.Change(slot, -1);
         while (!m_Slots.empty() && !m_Slots.back()) {
             m_Slots.pop_back();
             --m_Holes;
@@ -47,7 +47,7 @@ public:
     }
 
     // Positions are those of the entries, from 0.
-    size_t SlotAt(size_t position) const { return m_Holes == 0 ? position : Tree().SlotOf(position); }
+    size_t SlotAt(size_t position) const { return m_Holes == 0 ? position : Tree().Find(position).Count; }
     size_t PositionOf(size_t slot) const { return m_Holes == 0 ? slot : Tree().Before(slot); }
 
     // Closes the holes up, and tells whether any entry moved: its owner then finds each in a slot of its own.
@@ -80,7 +80,7 @@ private:
     // Made at the first look-up by position after a removal.
     const CountTree& Tree() const {
         if (!m_Counted) {
-            m_Tree.Build(m_Slots.size(), [&](size_t slot) { return static_cast<bool>(m_Slots[slot]); });
+            m_Tree.Build(m_Slots.size(), [&](size_t slot) { return m_Slots[slot] ? 1 : 0; });
             m_Counted = true;
         }
         return m_Tree;
