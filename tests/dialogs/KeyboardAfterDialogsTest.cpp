@@ -127,6 +127,22 @@ TEST_P(KeyboardAfterDialogsTest, TheKeysWorkAfterTheCalendar) {
                            }});
 }
 
+TEST_P(KeyboardAfterDialogsTest, AControlThatTheHostFocusesKeepsTheKeyboard) {
+    HWND other = CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE, 10, 200, 100, 20, form->hwnd(), nullptr,
+                               nullptr, nullptr);
+    Add(L"k", L"", cActionCustomDialog);
+    Select(L"k");
+    Events().On[L"ButtonClick"] = [&](auto) {
+        Answer(IDOK, [] { MessageBoxW(GetActiveWindow(), L"", L"Host", MB_OK); });
+        SetFocus(other);
+    };
+    Press(L"cmdDialog");
+    EXPECT_EQ(GetFocus(), other);
+    user::Type(L"z");
+    EXPECT_EQ(WindowText(other), L"z");
+    DestroyWindow(other);
+}
+
 INSTANTIATE_TEST_SUITE_P(InEitherContainer, KeyboardAfterDialogsTest,
                          testing::Values(Container::Own, Container::Atl),
                          [](const auto& info) { return info.param == Container::Own ? "Own" : "Atl"; });
