@@ -66,7 +66,7 @@ public:
     // Stores the key, which names a category or none, and changes no member list.
     void KeepCategory(std::wstring key);
 
-    std::wstring ExtendedText(cExtendedParams slot) const { return Details().ExtendedParams[slot].ToText(); }
+    std::wstring ExtendedText(cExtendedParams slot) const { return Details().ExtendedParams[slot].ToTextOrEmpty(); }
 
     STDMETHODIMP get_ExtendedParams(cExtendedParams slot, VARIANT* result) override;
     STDMETHODIMP put_ExtendedParams(cExtendedParams slot, VARIANT value) override;

@@ -5,6 +5,7 @@
 #include "platform/com/DynamicObject.h"
 #include "support/Library.h"
 #include "support/TempFolder.h"
+#include "support/ValueWithoutText.h"
 #include "voDizevareVodi/files/ItemFiles.h"
 
 namespace tolvan {
@@ -226,8 +227,8 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {
         return Attempt([&] { SaveDataFile(All(), path, false); }).value_or(Failure(0, {}));
     };
     const Scripted property = AddProperty(L"k");
-    property.Put(L"Value", Variant::Null());
-    EXPECT_EQ(save().Number, 94);
+    property.Put(L"Value", ValueWithoutText());
+    EXPECT_EQ(save().Number, 13);
     property.Put(L"Value", L"\u4E2D");
     EXPECT_NE(save().Description.find(L"\"k\""), std::wstring::npos);
     property.Put(L"Value", L"fine");
@@ -243,6 +244,21 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {
     EXPECT_EQ(save().Number, 457);
     EXPECT_EQ(folder.Read(L"saved"), "old");
     EXPECT_EQ(folder.FileCount(), 1U);
+}
+
+// Null, Nothing and an omitted argument hold no value.
+TEST_F(DataFileTest, AFieldWithoutAValueIsSavedAndExportedAsAnEmptyText) {
+    AddProperty(L"a").Put(L"Value", Variant::Null());
+    AddProperty(L"b").PutRef(L"Value", nullptr);
+    AddProperty(L"c").Put(L"Value", Variant::Missing());
+    const Scripted d = AddProperty(L"d");
+    for (const wchar_t* field : {L"Default", L"Tag", L"Format"}) d.Put(field, Variant::Null());
+    d.Extend(cExFilter, Variant::Null());
+    std::string expected = kHeader + kNo + Int(0) + Int(4);
+    for (const char* key : {"a", "b", "c", "d"}) expected += PlainProperty(key, "");
+    EXPECT_EQ(Saved(false), expected);
+    ExportIni(All(), folder.Path(L"a.ini"));
+    EXPECT_EQ(folder.Read(L"a.ini"), "[Category]\r\na=\r\nb=\r\nc=\r\nd=\r\n");
 }
 
 TEST_F(DataFileTest, AValueThatClearsTheItemsWhileItIsSavedDoesNoHarm) {

@@ -1,5 +1,6 @@
 #include "model/ItemsFixture.h"
 #include "model/basError.h"
+#include "support/ValueWithoutText.h"
 
 namespace tolvan {
 namespace {
@@ -222,9 +223,7 @@ TEST_F(CollectionsTest, AMemberListKeepsItsKeysAfterItsCategoryHasLeft) {
 TEST_F(CollectionsTest, BadInputGivesOneReportAndChangesNothing) {
     AddCategories({L"c"});
     const Scripted property = AddProperty(L"a", L"c");
-    Variant array;
-    array.vt = VT_ARRAY | VT_VARIANT;
-    array.parray = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    const Variant array = ValueWithoutText();
     const std::pair<std::function<void()>, const wchar_t*> cases[] = {
         {[&] { EXPECT_FALSE(AddProperty(L"A", L"c")); }, L"457 Properties.Add"},
         {[&] { EXPECT_FALSE(categories.Child(L"Add", L"C")); }, L"457 Categories.Add"},

@@ -22,11 +22,12 @@ CategoryRecord RecordOf(const Category& category) {
 }
 
 PropertyRecord RecordOf(const Property& p, bool valuesOnly) {
-    if (valuesOnly) return {std::wstring(p.Key()), p.Value.ToText()};
+    if (valuesOnly) return {std::wstring(p.Key()), p.Value.ToTextOrEmpty()};
     const PropertyDetails& d = p.Details();
-    PropertyRecord record{std::wstring(p.Key()), p.Value.ToText(), std::wstring(p.Name()), d.Default.ToText(),
-                          d.Description,         d.Tag.ToText(),   p.CategoryText(),       d.Format.ToText()};
-    std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToText);
+    PropertyRecord record{std::wstring(p.Key()),     p.Value.ToTextOrEmpty(), std::wstring(p.Name()),
+                          d.Default.ToTextOrEmpty(), d.Description,           d.Tag.ToTextOrEmpty(),
+                          p.CategoryText(),          d.Format.ToTextOrEmpty()};
+    std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToTextOrEmpty);
     record.Action = Narrow<std::int16_t>(int{p.Action});
     record.Enabled = p.Enabled;
     record.AllowEdit = p.AllowEdit;
@@ -164,7 +165,7 @@ void ExportIni(Items& items, const std::wstring& path) {
     for (const auto& property : items.PropertyCollection().Snapshot()) {
         // Converting may run the host's code, which may change the key, so it comes first.
         if (categorized) section = property->CategoryText();
-        const std::wstring value = property->Value.ToText();
+        const std::wstring value = property->Value.ToTextOrEmpty();
         writer.Write({section, property->Key(), value});
     }
     WriteWholeFile(path, writer.Bytes());
