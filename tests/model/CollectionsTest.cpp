@@ -284,7 +284,10 @@ TEST_F(CollectionsTest, WhatAHostKeepsStaysSafeAfterTheGridHasGone) {
     const Scripted category = categories.Child(L"Add", L"c");
     const Scripted orphanedMembers = categories.Child(L"Add", L"gone").Child(L"Properties");
     const Scripted property = AddProperty(L"a", L"c");
+    const Scripted members = category.Child(L"Properties");
+    members.Do(L"Add", L"x");
     items->Abandon();
+    EXPECT_EQ(members.Text(L"Item", 1) + members.Text(L"Item", 2), L"ax");
 
     property.Put(L"Value", 5);
     property.Put(L"Category", L"gone");
