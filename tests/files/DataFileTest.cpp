@@ -88,6 +88,21 @@ TEST_F(DataFileTest, ComesBackAsItWasSavedWithoutEvents) {
     EXPECT_FALSE(ReadDataFile(All(), folder.Path(L"f*"), false));
 }
 
+// The grid lists an item under the key that it was added or read with; a file names it by its Key, in its
+// own record and wherever another item names it. The second round renames members that a file gave.
+TEST_F(DataFileTest, AKeyChangedInTheGridIsTheItemsKeyInTheFile) {
+    AddCategories({L"c", L"d"});
+    AddProperty(L"a", L"c");
+    AddProperty(L"b", L"d");
+    for (const auto& [property, category] : {std::pair{L"a", L"d"}, {L"a2", L"d2"}}) {
+        properties.Child(L"Item", property).Put(L"Key", std::wstring(property) + L'2');
+        categories.Child(L"Item", category).Put(L"Key", std::wstring(category) + L'2');
+        ASSERT_TRUE(ReadDataFile(All(), folder.Write(L"saved", Saved(false)), false));
+    }
+    EXPECT_EQ(Lists(), L"a22 b / a22 b / c:a22| d22:b|");
+    EXPECT_EQ(properties.Child(L"Item", L"b").Text(L"Category"), L"d22");
+}
+
 TEST_F(DataFileTest, ALegacyFileGoesThroughTheAddEvents) {
     beforeAdded = [](const Scripted& item) { return item.Text(L"Name") == L"Other"; };
     LoadDataFile(All(), kLegacyFile, false);
