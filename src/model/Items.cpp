@@ -11,10 +11,11 @@ ItemOwner& Items::Owner() const {
     return *m_Owner;
 }
 
+// Categories go first, so that a member list that a host still holds keeps its entries, as texts.
 void Items::Abandon() {
     m_Owner = nullptr;
-    ClearProperties();
     ClearCategories();
+    ClearProperties();
 }
 
 bool Items::Add(const ComPtr<Property>& property) {

@@ -1,10 +1,25 @@
 #include "model/Properties.h"
 
+#include <algorithm>
+
 namespace tolvan {
 namespace {
 
 Variant OrEmptyText(const VARIANT& argument) {
     return IsMissing(argument) ? Variant::EmptyText() : Variant(argument);
+}
+
+// A category of this grid is listed under the key that it was added with, whatever its Key says by now.
+std::wstring KeyOf(_Category& object, const ItemList<Category>& categories) {
+    Variant key = Variant::EmptyText();
+    Check(object.get_Key(&key.bstrVal));
+    const Category* named = categories.Find(View(key.bstrVal));
+    if (named && static_cast<const _Category*>(named) == &object) return std::wstring(named->ListedKey());
+    const auto& all = categories.InOrderOfAdding();
+    const auto listed = std::ranges::find(all, &object, [](const ComPtr<Category>& category) {
+        return static_cast<_Category*>(category.Get());
+    });
+    return listed == all.end() ? key.ToText() : std::wstring((*listed)->ListedKey());
 }
 
 }  // namespace
@@ -42,7 +57,8 @@ bool Properties::InvokeDirect(DISPID member, WORD kind, const DISPPARAMS& parame
     return true;
 }
 
-// A category is named by its object, its key or its position. Only a number that names none is a failure.
+// A category is named by its object, its key or its position. Only a number that names none is a failure; a
+// text is always a key, also when it reads as a number.
 std::wstring Properties::CategoryKey(const VARIANT& argument) const {
     const ItemList<Category>& categories = AllItems().CategoryCollection();
     if (categories.Count() == 0) return {};
@@ -51,14 +67,11 @@ std::wstring Properties::CategoryKey(const VARIANT& argument) const {
         return std::wstring(View(argument.bstrVal));
 
     const Variant category(argument);
-    if (category.IsText() && categories.Find(View(category.bstrVal)))
-        return std::wstring(View(category.bstrVal));
+    if (category.IsText())
+        return categories.Find(View(category.bstrVal)) ? std::wstring(View(category.bstrVal)) : L"";
     if (category.IsNumeric()) return std::wstring(categories.At(category)->ListedKey());
-
     const ComPtr<_Category> object = category.IsObject() ? Query<_Category>(category.punkVal) : nullptr;
-    Variant key = Variant::EmptyText();
-    if (object) Check(object->get_Key(&key.bstrVal));
-    return key.ToText();
+    return object ? KeyOf(*object.Get(), categories) : L"";
 }
 
 HRESULT Properties::Remove(VARIANT key) {

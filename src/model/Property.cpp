@@ -75,7 +75,7 @@ void Property::SetExtendedParam(cExtendedParams slot, Variant value) {
 
 void Property::KeepValueAmongChoices() {
     const ChoiceList choices(ExtendedText(cExEnumList));
-    if (!choices.Empty() && !choices.Find(Value.ToText())) Value = choices.Value(0);
+    if (!choices.Empty() && !choices.Find(Value.ToTextOrEmpty())) Value = choices.Value(0);
 }
 
 void Property::SetCategory(Variant key) {

@@ -30,7 +30,8 @@ enum class Blank : unsigned char { kAdded, kRead, kBare };
 // One row of the grid. It validates nothing and raises no events.
 class Property final : public Dual<_Property, kProperty>, public Item {
 public:
-    // First, so that they take the room that Item leaves at its end: a property is one size class smaller.
+    // First, so that they take the room that Item leaves at its end: in 64 bits a property then takes 192
+    // bytes, not 200. In 32 bits there is no such room.
     bool Enabled = false;
     bool AllowEdit = false;
 
@@ -67,7 +68,9 @@ public:
     // Stores the key, which names a category or none, and changes no member list.
     void KeepCategory(std::wstring key);
 
-    std::wstring ExtendedText(cExtendedParams slot) const { return Details().ExtendedParams[slot].ToText(); }
+    std::wstring ExtendedText(cExtendedParams slot) const {
+        return Details().ExtendedParams[slot].ToTextOrEmpty();
+    }
 
     STDMETHODIMP get_ExtendedParams(cExtendedParams slot, VARIANT* result) override;
     STDMETHODIMP put_ExtendedParams(cExtendedParams slot, VARIANT value) override;
@@ -122,5 +125,7 @@ private:
     // Nearly always a short text, which takes no memory of its own here.
     std::wstring m_CategoryText;
 };
+
+static_assert(sizeof(void*) == 4 || sizeof(Property) == 192);
 
 }  // namespace tolvan

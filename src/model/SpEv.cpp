@@ -4,6 +4,7 @@
 #include <uxtheme.h>
 
 #include <array>
+#include <optional>
 
 #include "model/basPropertyList.h"
 #include "platform/base/File.h"
@@ -22,6 +23,13 @@ std::wstring OptionalText(const VARIANT* argument) {
 
 LateBound ListOf(const VARIANT* argument) { return LateBound(argument ? Variant(*argument) : Variant()); }
 
+// A text that the file would not give back unchanged is refused, and the old file stays.
+void Save(const std::wstring& file, std::wstring_view text) {
+    const std::optional<std::string> bytes = ToAnsiExactly(text);
+    if (!bytes) throw Failure(kInvalidArgument, L"The file cannot hold the text");
+    WriteWholeFile(file, *bytes);
+}
+
 // Any minor version of 0 counts as older, whatever the major version.
 bool IsWinXP() {
     OSVERSIONINFOW version{sizeof version};
@@ -36,7 +44,7 @@ HRESULT SpEv::TextRead(BSTR* file, BSTR* result) {
 }
 
 HRESULT SpEv::TextSave(BSTR* file, BSTR* text) {
-    return Perform(L"TextSave", [&] { WriteWholeFile(TextOf(file), ToAnsi(TextOf(text))); });
+    return Perform(L"TextSave", [&] { Save(TextOf(file), TextOf(text)); });
 }
 
 HRESULT SpEv::PlayMusic(BSTR* file) {
@@ -52,7 +60,7 @@ HRESULT SpEv::ListSave(VARIANT* list, BSTR* file, VARIANT* before, VARIANT* afte
         for (long index = 0, count = control.Get(L"ListCount").ToInt32(); index < count; ++index) {
             text.append(start).append(control.Call(L"List", {Variant(index)}).ToText()).append(end);
         }
-        WriteWholeFile(TextOf(file), ToAnsi(text));
+        Save(TextOf(file), text);
     });
 }
 

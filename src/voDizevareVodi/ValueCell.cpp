@@ -7,7 +7,7 @@ namespace tolvan {
 namespace {
 
 std::wstring Formatted(const Property& property, std::wstring text) {
-    const std::wstring format = property.Details().Format.ToText();
+    const std::wstring format = property.Details().Format.ToTextOrEmpty();
     return IsBlank(format) ? std::move(text) : FormatValue(text, format);
 }
 
@@ -16,7 +16,7 @@ std::wstring Prefix(const Property& property, const std::wstring& value, bool wa
 }
 
 ValueCell ChoiceCell(const Property& property, std::wstring text, bool showValue) {
-    if (text.empty()) text = property.Details().Default.ToText();
+    if (text.empty()) text = property.Details().Default.ToTextOrEmpty();
     const ChoiceList choices(property.ExtendedText(cExEnumList));
     if (choices.Empty()) return {text};
 
@@ -38,7 +38,7 @@ ValueCell ColorCell(const Property& property, std::wstring text) {
     const tColorOptions options = ParseColorOptions(property.ExtendedText(cExColor));
     std::optional<long> color = ColorNumber(text);
     if (!color) {
-        text = property.Details().Default.ToText();
+        text = property.Details().Default.ToTextOrEmpty();
         color = ColorNumber(text);
     }
     if (!color) text = L"0";
@@ -76,8 +76,8 @@ std::vector<std::wstring> ChoiceTexts(const Property& property, const ChoiceList
 }
 
 int CurrentChoice(const Property& property, const ChoiceList& choices) {
-    std::wstring text = property.Value.ToText();
-    if (text.empty()) text = property.Details().Default.ToText();
+    std::wstring text = property.Value.ToTextOrEmpty();
+    if (text.empty()) text = property.Details().Default.ToTextOrEmpty();
     if (const auto found = choices.Find(text)) return *found;
     // A real Boolean reads "True", which is an entry's text and not its value.
     for (int index = 0; index < choices.Count(); ++index) {

@@ -5,6 +5,7 @@
 #include "platform/com/DynamicObject.h"
 #include "support/Library.h"
 #include "support/TempFolder.h"
+#include "support/ValueWithoutText.h"
 #include "voDizevareVodi/files/ItemFiles.h"
 
 namespace tolvan {
@@ -85,6 +86,21 @@ TEST_F(DataFileTest, ComesBackAsItWasSavedWithoutEvents) {
     }
     EXPECT_FALSE(properties.Child(L"Item", 1).Flag(L"Enabled"));
     EXPECT_FALSE(ReadDataFile(All(), folder.Path(L"f*"), false));
+}
+
+// The grid lists an item under the key that it was added or read with; a file names it by its Key, in its
+// own record and wherever another item names it. The second round renames members that a file gave.
+TEST_F(DataFileTest, AKeyChangedInTheGridIsTheItemsKeyInTheFile) {
+    AddCategories({L"c", L"d"});
+    AddProperty(L"a", L"c");
+    AddProperty(L"b", L"d");
+    for (const auto& [property, category] : {std::pair{L"a", L"d"}, {L"a2", L"d2"}}) {
+        properties.Child(L"Item", property).Put(L"Key", std::wstring(property) + L'2');
+        categories.Child(L"Item", category).Put(L"Key", std::wstring(category) + L'2');
+        ASSERT_TRUE(ReadDataFile(All(), folder.Write(L"saved", Saved(false)), false));
+    }
+    EXPECT_EQ(Lists(), L"a22 b / a22 b / c:a22| d22:b|");
+    EXPECT_EQ(properties.Child(L"Item", L"b").Text(L"Category"), L"d22");
 }
 
 TEST_F(DataFileTest, ALegacyFileGoesThroughTheAddEvents) {
@@ -226,8 +242,8 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {
         return Attempt([&] { SaveDataFile(All(), path, false); }).value_or(Failure(0, {}));
     };
     const Scripted property = AddProperty(L"k");
-    property.Put(L"Value", Variant::Null());
-    EXPECT_EQ(save().Number, 94);
+    property.Put(L"Value", ValueWithoutText());
+    EXPECT_EQ(save().Number, 13);
     property.Put(L"Value", L"\u4E2D");
     EXPECT_NE(save().Description.find(L"\"k\""), std::wstring::npos);
     property.Put(L"Value", L"fine");
@@ -243,6 +259,21 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {
     EXPECT_EQ(save().Number, 457);
     EXPECT_EQ(folder.Read(L"saved"), "old");
     EXPECT_EQ(folder.FileCount(), 1U);
+}
+
+// Null, Nothing and an omitted argument hold no value.
+TEST_F(DataFileTest, AFieldWithoutAValueIsSavedAndExportedAsAnEmptyText) {
+    AddProperty(L"a").Put(L"Value", Variant::Null());
+    AddProperty(L"b").PutRef(L"Value", nullptr);
+    AddProperty(L"c").Put(L"Value", Variant::Missing());
+    const Scripted d = AddProperty(L"d");
+    for (const wchar_t* field : {L"Default", L"Tag", L"Format"}) d.Put(field, Variant::Null());
+    d.Extend(cExFilter, Variant::Null());
+    std::string expected = kHeader + kNo + Int(0) + Int(4);
+    for (const char* key : {"a", "b", "c", "d"}) expected += PlainProperty(key, "");
+    EXPECT_EQ(Saved(false), expected);
+    ExportIni(All(), folder.Path(L"a.ini"));
+    EXPECT_EQ(folder.Read(L"a.ini"), "[Category]\r\na=\r\nb=\r\nc=\r\nd=\r\n");
 }
 
 TEST_F(DataFileTest, AValueThatClearsTheItemsWhileItIsSavedDoesNoHarm) {

@@ -1,5 +1,6 @@
 #include "model/ItemsFixture.h"
 #include "model/basError.h"
+#include "support/ValueWithoutText.h"
 
 namespace tolvan {
 namespace {
@@ -23,16 +24,21 @@ TEST_F(CollectionsTest, ItemsAreFoundByPositionAndByKeyInAnyCase) {
     EXPECT_FALSE(categories.Child(L"Add", L"closed", L"", false).Flag(L"Opened"));
 }
 
+// A category keeps the key that it was added with in the grid, also when the host changes its Key.
 TEST_F(CollectionsTest, APropertyNamesItsCategoryByKeyPositionOrObject) {
     EXPECT_EQ(AddProperty(L"early", 1).Text(L"Category"), L"");
-    AddCategories({L"c1", L"c2", L"1"});
+    AddCategories({L"c1", L"c2", L"1", L"c3", L"c4"});
+    const Variant renamed = categories.Do(L"Item", L"c3");
+    Scripted(renamed).Put(L"Key", L"c4");
     const std::pair<Variant, const wchar_t*> cases[] = {
         {L"c1", L"c1"},
         {L"C1", L"c1"},
         {2, L"c2"},
         {categories.Do(L"Item", L"c2"), L"c2"},
         {L"1", L"1"},
+        {renamed, L"c3"},
         {L"nowhere", L""},
+        {L"7", L""},
         {Variant::Null(), L""},
         {formFont.ToVariant(), L""},
     };
@@ -41,7 +47,8 @@ TEST_F(CollectionsTest, APropertyNamesItsCategoryByKeyPositionOrObject) {
         EXPECT_EQ(AddProperty(key, category).Text(L"Category"), expected) << key;
         ++key[0];
     }
-    EXPECT_EQ(Members(L"c1") + L' ' + Members(L"c2") + L' ' + Members(L"1"), L"a|b| c|d| e|");
+    EXPECT_EQ(Lists(),
+              L"early a b c d e f g h i j / early a b c d e f g h i j / c1:a|b| c2:c|d| 1:e| c3:f| c4:");
 }
 
 TEST_F(CollectionsTest, TheHostMayVetoAnAddition) {
@@ -291,9 +298,7 @@ TEST_F(CollectionsTest, AMemberListKeepsItsKeysAfterItsCategoryHasLeft) {
 TEST_F(CollectionsTest, BadInputGivesOneReportAndChangesNothing) {
     AddCategories({L"c"});
     const Scripted property = AddProperty(L"a", L"c");
-    Variant array;
-    array.vt = VT_ARRAY | VT_VARIANT;
-    array.parray = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    const Variant array = ValueWithoutText();
     const std::pair<std::function<void()>, const wchar_t*> cases[] = {
         {[&] { EXPECT_FALSE(AddProperty(L"A", L"c")); }, L"457 Properties.Add"},
         {[&] { EXPECT_FALSE(categories.Child(L"Add", L"C")); }, L"457 Categories.Add"},
@@ -325,8 +330,7 @@ TEST_F(CollectionsTest, ACategoryNumberThatNamesNoneEndsTheAdditionUnlessSilent)
     AddCategories({L"c"});
     TakeEvents();
     EXPECT_FALSE(AddProperty(L"a", 2));
-    EXPECT_FALSE(AddProperty(L"a", L"2"));
-    EXPECT_EQ(TakeReports(), (Texts{L"9 Properties.Add", L"5 Properties.Add"}));
+    EXPECT_EQ(TakeReports(), Texts{L"9 Properties.Add"});
     EXPECT_EQ(TakeEvents(), Texts{});
 
     bSilentError = true;
@@ -349,7 +353,10 @@ TEST_F(CollectionsTest, WhatAHostKeepsStaysSafeAfterTheGridHasGone) {
     const Scripted category = categories.Child(L"Add", L"c");
     const Scripted orphanedMembers = categories.Child(L"Add", L"gone").Child(L"Properties");
     const Scripted property = AddProperty(L"a", L"c");
+    const Scripted members = category.Child(L"Properties");
+    members.Do(L"Add", L"x");
     items->Abandon();
+    EXPECT_EQ(members.Text(L"Item", 1) + members.Text(L"Item", 2), L"ax");
 
     property.Put(L"Value", 5);
     property.Put(L"Category", L"gone");

@@ -11,6 +11,7 @@
 #include "support/FakeComponent.h"
 #include "support/Reports.h"
 #include "support/TempFolder.h"
+#include "support/ValueWithoutText.h"
 
 namespace tolvan {
 namespace {
@@ -53,9 +54,7 @@ using FailedConversion = ItemsFixture;
 TEST_F(FailedConversion, AnswersTheEmptyValueOfTheMembersType) {
     const Scripted services{Variant(Make<SpEv>().Get())};
     const Scripted property = AddProperty(L"a");
-    Variant array;
-    array.vt = VT_ARRAY | VT_VARIANT;
-    array.parray = SafeArrayCreateVector(VT_VARIANT, 0, 1);
+    const Variant array = ValueWithoutText();
     const struct {
         Variant Result;
         VARTYPE Type;

@@ -36,6 +36,17 @@ TEST_F(SpEvTest, AFileExistsByItsNameAndAFolderWithOrWithoutItsBackslash) {
         EXPECT_FALSE(services.Flag(L"FileExists", name)) << name;
 }
 
+TEST_F(SpEvTest, RefusesATextThatTheFileCannotHold) {
+    const auto list = Make<DynamicObject>();
+    list->Define(L"ListCount", [](auto) { return Variant(1); });
+    list->Define(L"List", [](auto) { return Variant(L"omega \u03A9"); });
+    folder.Write(L"a.txt", "old");
+    services.Do(L"TextSave", path, L"omega \u03A9");
+    services.Do(L"ListSave", list.Get(), path);
+    EXPECT_EQ(TakeReports(), (Texts{L"5 SpEv.TextSave", L"5 SpEv.ListSave"}));
+    EXPECT_EQ(folder.Read(L"a.txt"), "old");
+}
+
 TEST_F(SpEvTest, SavesAndReadsLists) {
     Texts entries;
     const auto list = Make<DynamicObject>();

@@ -80,6 +80,7 @@ TEST(TextPair, KeepsBothTextsThroughEveryChange) {
     std::wstring second;
     const std::pair<std::function<void()>, std::function<void()>> steps[] = {
         {[&] { pair.Assign(L"key", L"name"); }, [&] { first = L"key", second = L"name"; }},
+        {[&] { pair.SetFirst(L"longer key"); }, [&] { first = L"longer key"; }},
         {[&] { pair.SetSecond(longText); }, [&] { second = longText; }},
         {[&] { pair.SetFirst(pair.Second()); }, [&] { first = second; }},
         {[&] { pair.SetSecond(pair.First().substr(35)); }, [&] { second = first.substr(35); }},

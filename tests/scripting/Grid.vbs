@@ -80,12 +80,14 @@ category = "size"
 Set property = grid.Properties.Add(key, text, number, number, number, category, text)
 Expect "a property of variables", property.Category & property.Value & property.Action & property.Name, _
     "size11Depth"
+property.Value = Null
 
 path = "grid.dat"
 Expect "PropertiesSave", grid.PropertiesSave(path), True
 Set copy = CreateObject("TolvanPropertyList.voDizevareVodi")
 Expect "PropertiesRead", copy.PropertiesRead(path), True
 Expect "Description", copy.Properties.Item("width").Description, "In pixels"
+Expect "a value that was Null", copy.Properties.Item("depth").Value, ""
 
 grid.Properties.Clear
 grid.Categories.Clear

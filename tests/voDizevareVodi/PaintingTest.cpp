@@ -1,6 +1,7 @@
 #include "platform/com/DynamicObject.h"
 #include "support/FakeComponent.h"
 #include "support/GridFixture.h"
+#include "support/ValueWithoutText.h"
 
 namespace tolvan {
 namespace {
@@ -199,12 +200,12 @@ TEST_F(PaintingTest, ABadColumnSplitEndsThePaintUnlessSilent) {
 }
 
 TEST_F(PaintingTest, ABadValueSpoilsOnlyItsOwnRow) {
-    Add(L"a", Variant::Null());
-    Add(L"b", L"v").Put(L"Format", Variant::Null());
+    Add(L"a", ValueWithoutText());
+    Add(L"b", L"v").Put(L"Format", ValueWithoutText());
     Add(L"c", 0, cActionColor).Extend(cExColor, L"Border=99999|a|b");
     Add(L"d", L"fine");
     Update();
-    EXPECT_EQ(TakeReports(), (Texts{L"94 voDizevareVodi.DrawItem", L"94 voDizevareVodi.DrawItem",
+    EXPECT_EQ(TakeReports(), (Texts{L"13 voDizevareVodi.DrawItem", L"13 voDizevareVodi.DrawItem",
                                     L"6 voDizevareVodi.DrawItem"}));
     EXPECT_TRUE(ShowsRows({L"a", L"b", L"c", L"d"}));
     EXPECT_TRUE(ShowsText({151, 43, 149, 13}, L"fine"));
@@ -218,7 +219,7 @@ TEST_F(PaintingTest, APaintDuringAReportCausesNoFurtherReport) {
         return Variant();
     });
     const FakeComponent installed(L"TolvanErrorHandler.ErrorHandler", handler.Get());
-    Add(L"a", Variant::Null());
+    Add(L"a", ValueWithoutText());
     Update();
     EXPECT_EQ(reports, 1);
 }

@@ -1,5 +1,6 @@
 #include <array>
 #include <cwchar>
+#include <functional>
 
 #include "support/GridFixture.h"
 
@@ -65,6 +66,33 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
             ShowsText({action == cActionColor ? 171 : 151, 1, 120, 13}, shown, {.Format = DT_NOPREFIX}));
         Select(L"k");
         EXPECT_EQ(EditText(), shown);
+    }
+}
+
+// Null, Nothing and an omitted argument hold no value.
+TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
+    const std::function<void(const Scripted&)> cases[] = {
+        [](const Scripted& p) { p.Put(L"Value", Variant::Null()); },
+        [](const Scripted& p) { p.Put(L"Value", Variant::Missing()); },
+        [](const Scripted& p) { p.PutRef(L"Value", nullptr); },
+        [](const Scripted& p) { p.Put(L"Format", Variant::Null()); },
+        [](const Scripted& p) {
+            p.Put(L"Action", cActionPicture);
+            p.Extend(cExValueText, Variant::Null());
+        },
+        [&](const Scripted& p) {
+            p.Put(L"Action", cActionBoolean);
+            p.Put(L"Default", Variant::Null());
+            grid.Do(L"SetDefaultValues");
+        },
+    };
+    for (const auto& given : cases) {
+        properties.Do(L"Clear");
+        given(Add(L"k"));
+        Update();
+        EXPECT_TRUE(ShowsText({151, 1, 120, 13}, L""));
+        Select(L"k");
+        EXPECT_EQ(EditText(), L"");
     }
 }
 

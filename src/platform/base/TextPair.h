@@ -8,9 +8,9 @@
 
 namespace tolvan {
 
-// Two texts, such as a key and a name, in the room that two strings would take: inside the object while both
-// fit, or else together in one block of the heap. Hundreds of thousands of short pairs then cost no block of
-// their own.
+// Two texts, such as a key and a name, in 64 bytes, which two strings take in 64 bits (in 32 bits they take
+// 48): inside the object while both fit, or else together in one block of the heap. Hundreds of thousands of
+// short pairs then cost no block of their own.
 class TextPair {
 public:
     TextPair() = default;
@@ -58,5 +58,7 @@ private:
     std::uint32_t m_FirstSize = 0;
     std::uint32_t m_SecondSize = 0;
 };
+
+static_assert(sizeof(TextPair) == 64);
 
 }  // namespace tolvan

@@ -138,6 +138,11 @@ std::wstring Variant::ToText() const {
     return std::wstring(IsText() ? View(bstrVal) : View(ConvertedTo(VT_BSTR).bstrVal));
 }
 
+std::wstring Variant::ToTextOrEmpty() const {
+    if (vt == VT_NULL || IsMissing() || (IsObject() && !punkVal)) return {};
+    return IsObject() ? Plain().ToTextOrEmpty() : ToText();
+}
+
 ComPtr<IDispatch> Variant::ToObject() const {
     if (!IsObject()) throw Failure(kObjectRequired);
     if (vt == VT_DISPATCH || !punkVal) return pdispVal;

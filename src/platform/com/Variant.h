@@ -63,6 +63,8 @@ public:
     Variant Plain() &&;
     Variant ConvertedTo(VARTYPE type) const;
     std::wstring ToText() const;
+    // The same, except that Null, Nothing and an omitted argument, which hold no value, read as "".
+    std::wstring ToTextOrEmpty() const;
     bool ToBool() const { return ConvertedTo(VT_BOOL).boolVal != VARIANT_FALSE; }
     short ToInt16() const { return ConvertedTo(VT_I2).iVal; }
     long ToInt32() const { return ConvertedTo(VT_I4).lVal; }

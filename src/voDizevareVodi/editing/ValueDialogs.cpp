@@ -53,7 +53,7 @@ std::optional<Variant> AskForFile(const LateBound& dialog, const Property& prope
 std::optional<Variant> AskForFolder(const Property& property) {
     std::vector<std::wstring> promptAndStart = Split(property.ExtendedText(cExFileFolder), L'|');
     promptAndStart.resize(2);
-    const std::wstring current = property.Value.ToText();
+    const std::wstring current = property.Value.ToTextOrEmpty();
     const std::wstring folder =
         BrowseForFolder(promptAndStart[0], current.empty() ? promptAndStart[1] : current);
     if (folder.empty()) return std::nullopt;

@@ -106,7 +106,7 @@ void ValueEditor::SetNewValue() {
 // The box shows a value formatted or in words, so text that was left alone means the value itself.
 ValueEditor::Typed ValueEditor::TypedValue(const Property& property) const {
     if (m_Editors.TextIsUnchanged())
-        return {property.Value.IsObject() ? property.Value : Variant(property.Value.ToText())};
+        return {property.Value.IsObject() ? property.Value : Variant(property.Value.ToTextOrEmpty())};
     const std::wstring text = m_Editors.txtEdit.Text();
     if (property.Action == cActionBoolean || property.Action == cActionEnum)
         return {ChoiceNamed(property, text)};

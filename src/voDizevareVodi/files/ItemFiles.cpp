@@ -15,18 +15,37 @@ void Empty(Items& items) {
     items.ClearCategories();
 }
 
-CategoryRecord RecordOf(const Category& category) {
-    for (const std::wstring_view key : category.Members().Keys()) RequireMemberKey(key);
-    return {std::wstring(category.Key()), std::wstring(category.Name()), category.Opened(), category.Enabled,
-            category.GetPropertiesKey()};
+// A file names each item by its Key as the host left it, which reading then files it under. Where the grid
+// names an item whose Key the host has changed, by the key that it is listed under, the file takes its Key.
+template <class T>
+std::wstring_view FileKey(const ItemList<T>& list, std::wstring_view key) {
+    const T* item = list.Find(key);
+    return item && item->Key() != item->ListedKey() ? item->Key() : key;
 }
 
-PropertyRecord RecordOf(const Property& p, bool valuesOnly) {
-    if (valuesOnly) return {std::wstring(p.Key()), p.Value.ToText()};
+CategoryRecord RecordOf(const Items& items, const Category& category) {
+    std::wstring members;
+    for (const std::wstring_view key : category.Members().Keys()) {
+        const std::wstring_view member = FileKey(items.PropertyCollection(), key);
+        RequireMemberKey(member);
+        members.append(member).append(L"|");
+    }
+    return {std::wstring(category.Key()), std::wstring(category.Name()), category.Opened(), category.Enabled,
+            std::move(members)};
+}
+
+PropertyRecord RecordOf(const Items& items, const Property& p, bool valuesOnly) {
+    if (valuesOnly) return {std::wstring(p.Key()), p.Value.ToTextOrEmpty()};
     const PropertyDetails& d = p.Details();
-    PropertyRecord record{std::wstring(p.Key()), p.Value.ToText(), std::wstring(p.Name()), d.Default.ToText(),
-                          d.Description,         d.Tag.ToText(),   p.CategoryText(),       d.Format.ToText()};
-    std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToText);
+    PropertyRecord record{std::wstring(p.Key()),
+                          p.Value.ToTextOrEmpty(),
+                          std::wstring(p.Name()),
+                          d.Default.ToTextOrEmpty(),
+                          d.Description,
+                          d.Tag.ToTextOrEmpty(),
+                          std::wstring(FileKey(items.CategoryCollection(), p.CategoryText())),
+                          d.Format.ToTextOrEmpty()};
+    std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToTextOrEmpty);
     record.Action = Narrow<std::int16_t>(int{p.Action});
     record.Enabled = p.Enabled;
     record.AllowEdit = p.AllowEdit;
@@ -137,11 +156,11 @@ void SaveDataFile(Items& items, const std::wstring& path, bool valuesOnly) {
     DataFileWriter writer(valuesOnly, items.CategoryCollection().Count());
     if (!valuesOnly) {
         for (const auto& category : items.CategoryCollection().InOrderOfAdding())
-            writer.Write(RecordOf(*category.Get()));
+            writer.Write(RecordOf(items, *category.Get()));
     }
     const std::vector<ComPtr<Property>> properties = items.PropertyCollection().Snapshot();
     writer.BeginProperties(properties.size());
-    for (const auto& property : properties) writer.Write(RecordOf(*property.Get(), valuesOnly));
+    for (const auto& property : properties) writer.Write(RecordOf(items, *property.Get(), valuesOnly));
     WriteWholeFile(path, writer.Take());
 }
 
@@ -164,7 +183,7 @@ void ExportIni(Items& items, const std::wstring& path) {
     for (const auto& property : items.PropertyCollection().Snapshot()) {
         // Converting may run the host's code, which may change the key, so it comes first.
         if (categorized) section = property->CategoryText();
-        const std::wstring value = property->Value.ToText();
+        const std::wstring value = property->Value.ToTextOrEmpty();
         writer.Write({section, property->Key(), value});
     }
     WriteWholeFile(path, writer.Bytes());
