@@ -30,8 +30,8 @@ enum class Blank : unsigned char { kAdded, kRead, kBare };
 // One row of the grid. It validates nothing and raises no events.
 class Property final : public Dual<_Property, kProperty>, public Item {
 public:
-    // First, so that they take the room that Item leaves at its end: in 64 bits a property then takes 192
-    // bytes, not 200. In 32 bits there is no such room.
+    // First, so that they take the room that Item leaves at its end: in 64 bits a property then takes 200
+    // bytes, not 208. In 32 bits there is no such room.
     bool Enabled = false;
     bool AllowEdit = false;
 
@@ -126,6 +126,6 @@ private:
     std::wstring m_CategoryText;
 };
 
-static_assert(sizeof(void*) == 4 || sizeof(Property) == 192);
+static_assert(sizeof(void*) == 4 || sizeof(Property) == 200);
 
 }  // namespace tolvan
