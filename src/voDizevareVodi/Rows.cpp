@@ -119,16 +119,19 @@ std::optional<Rows::Place> Rows::PlaceIn(size_t block, const Property& property)
 }
 
 // A row may be shown more than once, and a property may stand in the list of a category that it does not
-// name: the place where the selection was left tells which is meant.
+// name: the place where the selection was left tells which is meant, unless it has been closed since.
 std::optional<Rows::Place> Rows::PlaceOf(const Row& row) const {
-    const bool walked = m_Walked.Block < m_Blocks.size() && m_Walked.Offset <= m_Blocks[m_Walked.Block].Count;
-    if (walked && RowAt(m_Walked) == row) return m_Walked;
+    const bool walked = m_Walked.Block < m_Blocks.size() &&
+                        m_Walked.Offset <= m_Blocks[m_Walked.Block].Count && RowAt(m_Walked) == row;
+    if (walked && (m_Walked.Offset == 0 || m_Blocks[m_Walked.Block].Shown)) return m_Walked;
     if (row.Category) {
         const size_t at = row.Category->IndexPosition;
         if (at < m_Blocks.size() && m_Blocks[at].Header == row.Category.Get()) return Place{at, 0};
         return std::nullopt;
     }
-    return row.Property ? PlaceOfMember(*row.Property.Get()) : std::nullopt;
+    if (!row.Property) return std::nullopt;
+    const std::optional<Place> place = PlaceOfMember(*row.Property.Get());
+    return walked && place && !m_Blocks[place->Block].Shown ? m_Walked : place;
 }
 
 // Under the category that the property names, unless that one is closed and another one shows it.

@@ -52,10 +52,11 @@ TEST_F(KeyboardTest, ArrowsWalkTheRowsAsShownWhicheverListAMemberStandsIn) {
     user::Click(window, 50, RowMiddle(2));
     EXPECT_EQ(Walk(VK_UP, 1), L"p");
 
-    user::Click(window, 50, RowMiddle(0));
+    user::Click(window, 50, RowMiddle(2));
     user::Click(window, 7, RowMiddle(0));
     ASSERT_TRUE(ShowsRows({L"A", L"B", L"q"}));
-    EXPECT_EQ(Walk(VK_DOWN, 3), L"B q q") << "past a category closed with its glyph";
+    EXPECT_EQ(Walk(VK_UP, 2), L"B A") << "from where q is still shown, once A is closed";
+    EXPECT_EQ(Walk(VK_DOWN, 3), L"B q q");
 }
 
 TEST_F(KeyboardTest, ArrowsDoNotScrollButTypingBringsTheRowIntoView) {
