@@ -38,7 +38,10 @@ use_virtual_display() {
     local number
     exec {number}< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null)
     display_pid=$!
-    read -r -u "$number" DISPLAY
+    read -r -u "$number" DISPLAY || {
+        echo "Xvfb did not start a virtual display." >&2
+        exit 1
+    }
     export DISPLAY=:$DISPLAY
 }
 
