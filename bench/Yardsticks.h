@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "host/Form.h"
@@ -9,6 +11,21 @@ namespace tolvan::bench {
 
 inline constexpr RECT kBounds{0, 0, 400, 480};
 inline constexpr int kMany = 100'000;
+// Each figure is the best of as many rounds, each in new controls.
+inline constexpr int kRounds = 3;
+
+// The best of all rounds, which is the one that the machine disturbed least.
+class Results {
+public:
+    void Keep(const std::string& work, int rows, double value) {
+        double& best = m_Best.try_emplace({work, rows}, value).first->second;
+        best = std::min(best, value);
+    }
+    double Of(const std::string& work, int rows) const { return m_Best.at({work, rows}); }
+
+private:
+    std::map<std::pair<std::string, int>, double> m_Best;
+};
 
 // Milliseconds for the work and the messages that it causes.
 double Time(const std::function<void()>& work);
