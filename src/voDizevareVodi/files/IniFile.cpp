@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/base/KeyIndex.h"
 #include "voDizevareVodi/files/Bytes.h"
 
 namespace tolvan {
@@ -98,19 +99,37 @@ std::wstring IniText(std::string_view bytes) {
 
 namespace {
 
+// A line that gives a key a value. Flat indexes find lines and keys: the standard's hash map chases pointers
+// to find, to grow and to die, which made 100,000 keys cost far more than ten times as much as 10,000.
+struct Line {
+    std::wstring_view first;  // The key.
+    size_t Section;
+    std::wstring_view Value;
+};
+
 // A section as the profile functions keep it: under its first header, with the value of each key's first
 // line.
 struct Section {
     std::wstring_view Name;
     size_t LastVisit = SIZE_MAX;
-    std::unordered_map<std::wstring_view, std::wstring_view, IgnoringCase, IgnoringCase> Values;
+    size_t Lines = 0;
+    KeyIndex<Line> Values;
 };
 
-// The sections, the unnamed one first, and the keys that the system lists, each with its section.
+// The sections, the unnamed one first, their lines, and the keys that the system lists, each with its
+// section.
 struct Listing {
     std::vector<Section> Sections = std::vector<Section>(1);
+    std::vector<Line> Lines;
     std::vector<std::pair<size_t, std::wstring_view>> Keys;
 };
+
+// Once all lines are there, so that none moves. Each index is made as large as it needs at once: growing
+// thousands of small ones step by step made the system's heap slow for all that came after.
+void IndexLines(Listing& listing) {
+    for (Section& section : listing.Sections) section.Values.MakeRoomFor(section.Lines);
+    for (Line& line : listing.Lines) listing.Sections[line.Section].Values.Insert(line);  // The first wins.
+}
 
 // An import through the profile functions visits the sections in the order of their headers, the unnamed part
 // before the first header last; a later header of the same name visits the first section again.
@@ -142,36 +161,62 @@ Listing List(std::wstring_view text) {
         afterUnnamed = key.empty();
         std::wstring_view value = equals == line.npos ? L"" : Named(Stripped(line.substr(equals + 1)));
         if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
-        listing.Sections[section].Values.try_emplace(key, value);
+        listing.Lines.push_back({key, section, value});
+        ++listing.Sections[section].Lines;
         if (equals == line.npos || key.starts_with(L';')) continue;
         // A section whose first key is empty lists none.
         if (key.empty() && !listed) section = kUnread;
         listed = true;
         if (!key.empty()) listing.Keys.emplace_back(section, key);
     }
+    IndexLines(listing);
     return listing;
 }
+
+// A listed key's value, and the visit that gave it.
+struct Visited {
+    std::wstring_view first;  // The key.
+    size_t Visit;
+    std::wstring_view Value;
+};
 
 }  // namespace
 
 // The system looks a listed key up without its outer spaces, and a key ends with the value of the last visit.
 std::vector<IniEntry> ParseIni(std::wstring_view text) {
-    const auto [sections, keys] = List(text);
+    const Listing listing = List(text);
+    const auto& [sections, lines, keys] = listing;
     if (sections.size() == 1) return {};  // The system lists no section.
 
-    std::unordered_map<std::wstring_view, std::pair<size_t, std::wstring_view>, IgnoringCase, IgnoringCase>
-        values;  // Each key's value, and the visit that gave it.
+    std::vector<Visited> visits;  // Room for every key at once, so that none moves.
+    visits.reserve(keys.size());
+    KeyIndex<Visited> values;
+    values.MakeRoomFor(keys.size());
+    std::vector<const Visited*> valueOf;
+    valueOf.reserve(keys.size());
     for (const auto& [position, key] : keys) {
         const Section& section = sections[position];
-        const auto value = section.Values.find(Stripped(key));
-        const std::pair visit(section.LastVisit, value == section.Values.end() ? L"" : value->second);
-        const auto [known, first] = values.try_emplace(key, visit);
-        if (!first && visit.first > known->second.first) known->second = visit;
+        const Line* line = section.Values.Find(Stripped(key));
+        Visited& visit = visits.emplace_back(key, section.LastVisit, line ? line->Value : L"");
+        if (values.Insert(visit)) {
+            valueOf.push_back(&visit);
+            continue;
+        }
+        Visited& known = *values.Find(key);
+        if (visit.Visit > known.Visit)
+            std::tie(known.Visit, known.Value) = std::tie(visit.Visit, visit.Value);
+        visits.pop_back();
+        valueOf.push_back(&known);
     }
+    // The unnamed section comes last.
     std::vector<IniEntry> entries;
-    for (const auto& [position, key] : keys)
-        entries.push_back({sections[position].Name, key, values[key].second});
-    std::ranges::stable_partition(entries, [](const IniEntry& entry) { return !entry.Section.empty(); });
+    entries.reserve(keys.size());
+    for (const bool named : {true, false}) {
+        for (size_t at = 0; at < keys.size(); ++at) {
+            const std::wstring_view section = sections[keys[at].first].Name;
+            if (section.empty() != named) entries.push_back({section, keys[at].second, valueOf[at]->Value});
+        }
+    }
     return entries;
 }
 
