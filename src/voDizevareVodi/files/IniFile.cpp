@@ -99,42 +99,92 @@ std::wstring IniText(std::string_view bytes) {
 
 namespace {
 
-// A line that gives a key a value. Flat indexes find lines and keys: the standard's hash map chases pointers
-// to find, to grow and to die, which made 100,000 keys cost far more than ten times as much as 10,000.
-struct Line {
-    std::wstring_view first;  // The key.
+constexpr size_t kNone = SIZE_MAX;
+
+// The first value that one section gives a key. A section's lines come all together, so the newest of a key's
+// values is the only one that may be of the same section.
+struct Value {
     size_t Section;
-    std::wstring_view Value;
+    std::wstring_view Text;
+    size_t Earlier;  // The value in an earlier section, or kNone.
 };
 
-// A section as the profile functions keep it: under its first header, with the value of each key's first
-// line.
+// A key of the file, compared as the system compares keys, with its values, and what an import gives it.
+struct Key {
+    std::wstring_view first;
+    size_t Newest;
+    bool Listed = false;
+    size_t Visit = 0;  // Of the section that gave it, once listed.
+    std::wstring_view Given;
+};
+
+// A key that the system lists, where it stands, and its entries.
+struct ListedKey {
+    size_t Section;
+    std::wstring_view Name;
+    Key* Entry;
+    size_t Value;
+};
+
+// A section as the profile functions keep it: under its first header.
 struct Section {
     std::wstring_view Name;
     size_t LastVisit = SIZE_MAX;
-    size_t Lines = 0;
-    KeyIndex<Line> Values;
 };
 
-// The sections, the unnamed one first, their lines, and the keys that the system lists, each with its
-// section.
-struct Listing {
+// The sections, the unnamed one first, the keys with their values, and the keys that the system lists. One
+// flat index finds the keys, as large as the file may need from the start: the standard's hash map chases
+// pointers to find, to grow and to die, and small tables grown step by step for each section left the
+// system's heap slow for all that came after.
+class Listing {
+public:
+    explicit Listing(std::wstring_view text);
+    Listing(const Listing&) = delete;  // The index points into it.
+    Listing& operator=(const Listing&) = delete;
+
     std::vector<Section> Sections = std::vector<Section>(1);
-    std::vector<Line> Lines;
-    std::vector<std::pair<size_t, std::wstring_view>> Keys;
+    std::vector<ListedKey> Listed;
+
+    const Value& ValueAt(size_t at) const { return m_Values[at]; }
+    // The first value that the section gives the key, or nothing.
+    std::wstring_view ValueOf(size_t section, std::wstring_view key) const {
+        const Key* known = m_Keys.Find(key);
+        size_t at = known ? known->Newest : kNone;
+        while (at != kNone && m_Values[at].Section != section) at = m_Values[at].Earlier;
+        return at == kNone ? L"" : m_Values[at].Text;
+    }
+
+private:
+    // The key's entry, and its value in the section, which its first line there gives.
+    std::pair<Key*, size_t> Keep(size_t section, std::wstring_view key, std::wstring_view value);
+
+    std::vector<Key> m_Entries;  // Room for every line from the start, so that none moves.
+    KeyIndex<Key> m_Keys;
+    std::vector<Value> m_Values;
 };
 
-// Once all lines are there, so that none moves. Each index is made as large as it needs at once: growing
-// thousands of small ones step by step made the system's heap slow for all that came after.
-void IndexLines(Listing& listing) {
-    for (Section& section : listing.Sections) section.Values.MakeRoomFor(section.Lines);
-    for (Line& line : listing.Lines) listing.Sections[line.Section].Values.Insert(line);  // The first wins.
+std::pair<Key*, size_t> Listing::Keep(size_t section, std::wstring_view key, std::wstring_view value) {
+    Key* known = &m_Entries.emplace_back(key, kNone);
+    if (!m_Keys.Insert(*known)) {
+        m_Entries.pop_back();
+        known = m_Keys.Find(key);
+    }
+    if (known->Newest == kNone || m_Values[known->Newest].Section != section) {
+        m_Values.push_back({section, value, known->Newest});
+        known->Newest = m_Values.size() - 1;
+    }
+    return {known, known->Newest};
 }
 
 // An import through the profile functions visits the sections in the order of their headers, the unnamed part
 // before the first header last; a later header of the same name visits the first section again.
-Listing List(std::wstring_view text) {
-    Listing listing;
+Listing::Listing(std::wstring_view text) {
+    // A line ends at an LF, a CR before none, or the end, and there are no more keys than lines.
+    size_t lines = 1;
+    for (size_t at = 0; at < text.size(); ++at)
+        lines += text[at] == L'\n' || (text[at] == L'\r' && text.substr(at + 1, 1) != L"\n") ? 1 : 0;
+    m_Entries.reserve(lines);
+    m_Keys.MakeRoomFor(lines);
     std::unordered_map<std::wstring_view, size_t, IgnoringCase, IgnoringCase> positions{{L"", 0}};
     constexpr size_t kUnread = SIZE_MAX;
     size_t section = 0;
@@ -145,9 +195,9 @@ Listing List(std::wstring_view text) {
         const std::wstring_view line = TakeLine(rest);
         if (line.starts_with(L'[') && Holds(line, L"]")) {
             const std::wstring_view name = Named(Stripped(line.substr(1, line.rfind(L']') - 1)));
-            const auto [position, first] = positions.try_emplace(name, listing.Sections.size());
-            if (first) listing.Sections.push_back({name});
-            if (!name.empty()) listing.Sections[position->second].LastVisit = visits++;
+            const auto [position, first] = positions.try_emplace(name, Sections.size());
+            if (first) Sections.push_back({name});
+            if (!name.empty()) Sections[position->second].LastVisit = visits++;
             section = first && !name.empty() ? position->second : kUnread;
             listed = afterUnnamed = false;
             continue;
@@ -161,60 +211,37 @@ Listing List(std::wstring_view text) {
         afterUnnamed = key.empty();
         std::wstring_view value = equals == line.npos ? L"" : Named(Stripped(line.substr(equals + 1)));
         if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
-        listing.Lines.push_back({key, section, value});
-        ++listing.Sections[section].Lines;
+        const auto [entry, given] = Keep(section, key, value);
         if (equals == line.npos || key.starts_with(L';')) continue;
         // A section whose first key is empty lists none.
         if (key.empty() && !listed) section = kUnread;
         listed = true;
-        if (!key.empty()) listing.Keys.emplace_back(section, key);
+        if (!key.empty()) Listed.push_back({section, key, entry, given});
     }
-    IndexLines(listing);
-    return listing;
 }
-
-// A listed key's value, and the visit that gave it.
-struct Visited {
-    std::wstring_view first;  // The key.
-    size_t Visit;
-    std::wstring_view Value;
-};
 
 }  // namespace
 
 // The system looks a listed key up without its outer spaces, and a key ends with the value of the last visit.
 std::vector<IniEntry> ParseIni(std::wstring_view text) {
-    const Listing listing = List(text);
-    const auto& [sections, lines, keys] = listing;
-    if (sections.size() == 1) return {};  // The system lists no section.
+    Listing listing(text);
+    if (listing.Sections.size() == 1) return {};  // The system lists no section.
 
-    std::vector<Visited> visits;  // Room for every key at once, so that none moves.
-    visits.reserve(keys.size());
-    KeyIndex<Visited> values;
-    values.MakeRoomFor(keys.size());
-    std::vector<const Visited*> valueOf;
-    valueOf.reserve(keys.size());
-    for (const auto& [position, key] : keys) {
-        const Section& section = sections[position];
-        const Line* line = section.Values.Find(Stripped(key));
-        Visited& visit = visits.emplace_back(key, section.LastVisit, line ? line->Value : L"");
-        if (values.Insert(visit)) {
-            valueOf.push_back(&visit);
-            continue;
-        }
-        Visited& known = *values.Find(key);
-        if (visit.Visit > known.Visit)
-            std::tie(known.Visit, known.Value) = std::tie(visit.Visit, visit.Value);
-        visits.pop_back();
-        valueOf.push_back(&known);
+    for (const auto& [section, name, key, value] : listing.Listed) {
+        const size_t visit = listing.Sections[section].LastVisit;
+        if (key->Listed && visit <= key->Visit) continue;
+        const std::wstring_view stripped = Stripped(name);
+        key->Given = stripped == name ? listing.ValueAt(value).Text : listing.ValueOf(section, stripped);
+        key->Listed = true;
+        key->Visit = visit;
     }
     // The unnamed section comes last.
     std::vector<IniEntry> entries;
-    entries.reserve(keys.size());
+    entries.reserve(listing.Listed.size());
     for (const bool named : {true, false}) {
-        for (size_t at = 0; at < keys.size(); ++at) {
-            const std::wstring_view section = sections[keys[at].first].Name;
-            if (section.empty() != named) entries.push_back({section, keys[at].second, valueOf[at]->Value});
+        for (const auto& [section, name, key, value] : listing.Listed) {
+            const std::wstring_view sectionName = listing.Sections[section].Name;
+            if (sectionName.empty() != named) entries.push_back({sectionName, name, key->Given});
         }
     }
     return entries;
