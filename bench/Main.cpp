@@ -1,37 +1,66 @@
 // Times the registered grid beside the system's list view and bare GDI. Only ratios within one run mean
-// anything.
+// anything. Ends with exit code 2 when a row misses its bound.
 #include <windows.h>
 
 #include <psapi.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 
 #include "TolvanPropertyList.h"
+#include "bench/QuietSink.h"
 #include "bench/Removal.h"
+#include "bench/Report.h"
 #include "bench/UserActions.h"
 #include "bench/Yardsticks.h"
 
 namespace tolvan::bench {
 namespace {
 
-constexpr int kRounds = 3;
+// Scripts look each name up before each call; compiled hosts once, or bind early.
+enum class Binding { kNamesOnce, kNamesEachCall, kEarly };
+// Form hosts connect a sink, which hears every event, also those that the form does nothing with.
+enum class Sink { kNone, kQuiet };
 
-// The best of all rounds, which is the one that the machine disturbed least.
-class Results {
-public:
-    void Keep(const std::string& work, int rows, double value) {
-        double& best = m_Best.try_emplace({work, rows}, value).first->second;
-        best = std::min(best, value);
-    }
-    double Of(const std::string& work, int rows) const { return m_Best.at({work, rows}); }
-
-private:
-    std::map<std::pair<std::string, int>, double> m_Best;
+// The ways of filling a grid, each timed in a grid of its own, with the most that it may take of the list
+// view's fill. A sink costs the same bound as none: the list view has its notifications too.
+struct FillWay {
+    const char* Row;
+    Binding Binding;
+    Sink Sink;
+    double Bound;
 };
+
+constexpr FillWay kFills[] = {
+    {"Add and Update", Binding::kNamesOnce, Sink::kNone, 0.5},
+    {"the same, names each call", Binding::kNamesEachCall, Sink::kNone, 0.6},
+    {"early-bound the same", Binding::kEarly, Sink::kNone, 0.25},
+    {"Add and Update, a sink", Binding::kNamesOnce, Sink::kQuiet, 0.5},
+    {"names each call, a sink", Binding::kNamesEachCall, Sink::kQuiet, 0.6},
+    {"early-bound, a sink", Binding::kEarly, Sink::kQuiet, 0.25},
+};
+constexpr const FillWay& kPlainFill = kFills[0];
+constexpr const FillWay& kSinkFill = kFills[3];
+
+void PrintHeader() {
+    std::printf(
+        "The %d-bit library. Each time is the best of %d rounds in this run, and each round fills new\n"
+        "controls, the grid's and the list view's alike, so that no figure rests on the first fill of the\n"
+        "process. A time includes the messages that the work leaves behind.\n"
+        "  Add and Update: Categories.Add for each category, Properties.Add for each property late-bound,\n"
+        "    with the member's number looked up once, then Update; names each call: looked up by name\n"
+        "    before each call, as scripts do; early-bound: through the grid's own interface\n"
+        "  a sink: the same with an event sink connected that does nothing, as form hosts connect one\n"
+        "  the list view's fill: inserting each row and setting its second text, with redrawing off\n"
+        "  wheel step and repaint: the median of 200 notches, ten down and ten up, each with its paint;\n"
+        "    the list view's repaint: the median of 200 repaints of the whole list\n"
+        "  save, read, INI export, INI import: the grid's method with a file in the temporary folder, in\n"
+        "    the grid that Add and Update filled; read clears the grid, reads and updates; INI import gives\n"
+        "    every property its value again\n"
+        "  Clear: Properties.Clear of that grid\n",
+        static_cast<int>(sizeof(void*) * CHAR_BIT), kRounds);
+}
 
 double BytesInUse() {
     PROCESS_MEMORY_COUNTERS memory{sizeof memory};
@@ -58,19 +87,17 @@ const char* OrderName(cOrderStyle order) {
 
 class GridRun {
 public:
-    GridRun(host::Form& form, cOrderStyle order, int rows)
+    GridRun(host::Form& form, cOrderStyle order, int rows, Sink sink = Sink::kNone)
         : m_Order(order), m_Rows(rows), m_Categories(order == cCategorical ? rows / 100 : 0) {
         if (!m_Grid) throw Failure(kCannotCreateObject);
         m_Site = form.Embed(m_Grid.Dispatch(), kBounds, {.Listen = false});
+        if (sink == Sink::kQuiet) QuietSink::Connect(m_Grid.Dispatch());
         m_Grid.Put(L"OrderStyle", order);
         m_Grid.Put(L"ShowDescription", false);
     }
     ~GridRun() { m_Site->Close(); }
     GridRun(const GridRun&) = delete;
     GridRun& operator=(const GridRun&) = delete;
-
-    // Scripts look each name up before each call; compiled hosts once, or bind early.
-    enum class Binding { kNamesOnce, kNamesEachCall, kEarly };
 
     void Fill(Binding binding = Binding::kNamesOnce) const {
         const LateBound categories(m_Grid.Get(L"Categories"));
@@ -124,12 +151,8 @@ public:
         for (int row = 0; row < m_Rows; ++row) properties.Find(L"Add");
     }
 
-    // Each fill needs an empty list, and clearing is timed on its own.
     double TimeFill(Binding binding) const {
-        const double time = Time([&] { Fill(binding); });
-        LateBound(m_Grid.Get(L"Properties")).Call(L"Clear");
-        LateBound(m_Grid.Get(L"Categories")).Call(L"Clear");
-        return time;
+        return Time([&] { Fill(binding); });
     }
 
     // Ten steps down and ten up, again and again, so that a short list moves at every step too.
@@ -149,7 +172,7 @@ public:
     }
 
     // The pointer first rests on a category's glyph, which starts the timer that watches for it to leave.
-    void PrintTimerTicks() const {
+    void PrintTimerTicks(Report& report) const {
         m_Grid.Put(L"OfficeButtons", true);
         m_Grid.Call(L"Update");
         RECT grid{};
@@ -158,8 +181,8 @@ public:
         const int hovering = CountTimerTicks();
         SetCursorPos(grid.right + 100, grid.bottom);
         CountTimerTicks();  // It takes a tick to notice.
-        std::printf("timer ticks while idle: %d, at most 0 (%d with the pointer on a glyph)\n",
-                    CountTimerTicks(), hovering);
+        report.Figure("timer ticks while idle", CountTimerTicks(), "ticks", 0);
+        report.Note(std::to_string(hovering) + " ticks in the same time with the pointer on a glyph");
     }
 
     double File(const wchar_t* method) const {
@@ -169,12 +192,11 @@ public:
         });
     }
 
+    // The plain fill, and what follows it in the grid that it filled.
     void Measure(Results& results) const {
         results.Keep("binding", m_Rows, Time([&] { CallInVain(); }));
         results.Keep("names", m_Rows, Time([&] { LookUpNames(); }));
-        results.Keep("early fill", m_Rows, TimeFill(Binding::kEarly));
-        results.Keep("fill, names each call", m_Rows, TimeFill(Binding::kNamesEachCall));
-        results.Keep("fill", m_Rows, Time([&] { Fill(); }));
+        results.Keep(kPlainFill.Row, m_Rows, TimeFill(kPlainFill.Binding));
         results.Keep("wheel", m_Rows, WheelStep());
         results.Keep("save", m_Rows, File(L"PropertiesSave"));
         results.Keep("read", m_Rows, File(L"PropertiesRead"));
@@ -193,66 +215,74 @@ private:
     ComPtr<host::Site> m_Site;
 };
 
-void PrintRatio(const std::string& work, double ours, const char* yardstick, double theirs, double bound) {
-    std::printf("  %-22s %8.2f ms = %5.2f x %-24s (%8.2f ms)  at most %4.2f  %s\n", work.c_str(), ours,
-                ours / theirs, yardstick, theirs, bound, ours / theirs <= bound ? "ok" : "MISSED");
-}
-
-void Print(const Results& r) {
-    const double listFill = r.Of("list fill", kMany);
-    PrintRatio("Add and Update", r.Of("fill", kMany), "the list view's fill", listFill, 0.5);
-    PrintRatio("the same, names each", r.Of("fill, names each call", kMany), "the list view's fill", listFill,
-               0.6);
-    PrintRatio("early-bound the same", r.Of("early fill", kMany), "the list view's fill", listFill, 0.25);
-    PrintRatio("Add and Update", r.Of("fill", kMany), "our own with 10,000", r.Of("fill", kMany / 10), 15);
-    PrintRatio("wheel step and repaint", r.Of("wheel", kMany), "the list view's repaint",
-               r.Of("list repaint", kMany), 0.5);
-    PrintRatio("wheel step and repaint", r.Of("wheel", kMany), "our own with 100", r.Of("wheel", 100), 1.5);
-    for (const char* work : {"save", "read", "INI export", "INI import", "Clear"}) {
-        PrintRatio(work, r.Of(work, kMany), "our own with 10,000", r.Of(work, kMany / 10), 15);
+// One round of one order: every size, every fill in a grid of its own, and the yardsticks once.
+void MeasureRound(host::Form& form, cOrderStyle order, Results& results) {
+    for (const int rows : {100, kMany / 10, kMany}) {
+        for (const FillWay& fill : kFills) {
+            if (&fill == &kPlainFill) continue;  // Measure fills its own grid.
+            results.Keep(fill.Row, rows, GridRun(form, order, rows, fill.Sink).TimeFill(fill.Binding));
+        }
+        GridRun(form, order, rows).Measure(results);
     }
-    std::printf(
-        "  as many late-bound calls that do nothing take %.2f ms, as many look-ups of a name %.2f ms\n",
-        r.Of("binding", kMany), r.Of("names", kMany));
-    std::printf("  bare GDI draws and copies the same rows in %.2f ms\n", r.Of("bare", kMany));
+    const ListViewTimes list = TimeListView(form, kMany);
+    results.Keep("list fill", kMany, list.Fill);
+    results.Keep("list repaint", kMany, list.Repaint);
+    results.Keep("bare", kMany, TimeBareGdi(form));
 }
 
-void PrintMemoryPerProperty(const GridRun& run) {
+void Print(const Results& r, Report& report) {
+    const double listFill = r.Of("list fill", kMany);
+    for (const FillWay& fill : kFills)
+        report.Ratio(fill.Row, r.Of(fill.Row, kMany), "the list view's fill", listFill, fill.Bound);
+    for (const FillWay* fill : {&kPlainFill, &kSinkFill}) {
+        report.Ratio(fill->Row, r.Of(fill->Row, kMany), "our own with 10,000", r.Of(fill->Row, kMany / 10),
+                     15);
+    }
+    report.Ratio("wheel step and repaint", r.Of("wheel", kMany), "the list view's repaint",
+                 r.Of("list repaint", kMany), 0.5);
+    report.Ratio("wheel step and repaint", r.Of("wheel", kMany), "our own with 100", r.Of("wheel", 100), 1.5);
+    for (const char* work : {"save", "read", "INI export", "INI import", "Clear"})
+        report.Ratio(work, r.Of(work, kMany), "our own with 10,000", r.Of(work, kMany / 10), 15);
+    char note[160];
+    std::snprintf(note, sizeof note,
+                  "as many late-bound calls that do nothing take %.2f ms, as many look-ups of a name %.2f ms",
+                  r.Of("binding", kMany), r.Of("names", kMany));
+    report.Note(note);
+    std::snprintf(note, sizeof note, "bare GDI draws and copies the same rows in %.2f ms",
+                  r.Of("bare", kMany));
+    report.Note(note);
+}
+
+void PrintMemoryPerProperty(const GridRun& run, Report& report) {
     const double before = BytesInUse();
     run.Fill();
-    std::printf("memory per property, short texts, %s: %.0f bytes, at most 600\n", run.OrderName(),
-                (BytesInUse() - before) / kMany);
+    report.Figure(std::string("memory per property, ") + run.OrderName(), (BytesInUse() - before) / kMany,
+                  "bytes", 600);
 }
 
-void Run() {
-    std::printf("The %d-bit library\n", static_cast<int>(sizeof(void*) * CHAR_BIT));
+void Run(Report& report) {
+    PrintHeader();
     const auto form = Make<host::Form>(L"Benchmark", kBounds.right, kBounds.bottom);
     TextsOf(0);
     {
         // First, while the heap has nothing to reuse; the first grid stays, so the second finds nothing
         // either.
+        report.Heading("100,000 properties with short texts, and an idle grid");
         const GridRun categorized(*form.Get(), cCategorical, kMany);
-        PrintMemoryPerProperty(categorized);
-        categorized.PrintTimerTicks();
-        PrintMemoryPerProperty(GridRun(*form.Get(), cAlphabetical, kMany));
+        PrintMemoryPerProperty(categorized, report);
+        categorized.PrintTimerTicks(report);
+        PrintMemoryPerProperty(GridRun(*form.Get(), cAlphabetical, kMany), report);
     }
     for (const cOrderStyle order : {cAlphabetical, cCategorical}) {
         Results results;
-        for (int round = 0; round < kRounds; ++round) {
-            for (const int rows : {100, kMany / 10, kMany})
-                GridRun(*form.Get(), order, rows).Measure(results);
-            const ListViewTimes list = TimeListView(*form.Get(), kMany);
-            results.Keep("list fill", kMany, list.Fill);
-            results.Keep("list repaint", kMany, list.Repaint);
-            results.Keep("bare", kMany, TimeBareGdi(*form.Get()));
-        }
-        std::printf("100,000 properties, %s:\n", OrderName(order));
-        Print(results);
+        for (int round = 0; round < kRounds; ++round) MeasureRound(*form.Get(), order, results);
+        report.Heading(std::string("100,000 properties, ") + OrderName(order));
+        Print(results, report);
     }
-    PrintRemovals(*form.Get());
-    std::printf("1,000,000 properties, as a user acts on them:\n");
+    PrintRemovals(*form.Get(), report);
+    report.Heading("1,000,000 properties, as a user acts on them");
     for (const Comparison& row : CompareUserActions(*form.Get()))
-        PrintRatio(row.Work, row.Ours, row.Yardstick.c_str(), row.Theirs, row.Bound);
+        report.Ratio(row.Work, row.Ours, row.Yardstick, row.Theirs, row.Bound);
     form->Close();
 }
 
@@ -262,9 +292,10 @@ void Run() {
 int wmain() {
     OleInitialize(nullptr);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    const auto failure = tolvan::Attempt(tolvan::bench::Run);
+    tolvan::bench::Report report;
+    const auto failure = tolvan::Attempt([&] { tolvan::bench::Run(report); });
     if (failure)
         std::fprintf(stderr, "bench: error %ld: %ls\n", failure->Number, failure->Description.c_str());
     OleUninitialize();
-    return failure ? 1 : 0;
+    return failure ? 1 : report.Close();
 }

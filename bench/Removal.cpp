@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "TolvanPropertyList.h"
 #include "bench/Yardsticks.h"
@@ -11,7 +11,6 @@
 namespace tolvan::bench {
 namespace {
 
-constexpr int kRemovalRounds = 3;
 constexpr int kEvery = 10;  // Every tenth row goes, as a host's filter might pick them.
 constexpr int kRemoved = kMany / kEvery;
 constexpr double kBound = 3;
@@ -53,53 +52,35 @@ RemovalTimes TimeGridRemoval(host::Form& form, bool oneCategory) {
 
 // The same rows, from the system's list view: each by its position, which the list view finds at once.
 double TimeListViewRemoval(host::Form& form) {
-    InitCommonControls();
-    const Owned<HWND, DestroyWindow> owner(
-        CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, kBounds.right,
-                      kBounds.bottom, form.hwnd(), nullptr, nullptr, nullptr));
-    HWND list = owner.get();
-    const LVCOLUMNW column{.mask = LVCF_WIDTH, .cx = kBounds.right / 2 - 10};
-    for (const int index : {0, 1}) ListView_InsertColumn(list, index, &column);
-    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-    for (int row = 0; row < kMany; ++row) {
-        const auto& [name, value] = TextsOf(row);
-        const LVITEMW item{.mask = LVIF_TEXT, .iItem = row, .pszText = name.bstrVal};
-        ListView_InsertItem(list, &item);
-        ListView_SetItemText(list, row, 1, value.bstrVal);
-    }
-    const double time = Time([&] {
-        for (int row = 0, gone = 0; row < kMany; row += kEvery, ++gone) ListView_DeleteItem(list, row - gone);
+    const ListView list(form);
+    list.Fill(kMany);
+    return Time([&] {
+        for (int row = 0, gone = 0; row < kMany; row += kEvery, ++gone)
+            ListView_DeleteItem(list.Window(), row - gone);
     });
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    return time;
 }
 
 }  // namespace
 
-bool PrintRemovals(host::Form& form) {
+void PrintRemovals(host::Form& form, Report& report) {
     double list = 1e300;
-    for (int round = 0; round < kRemovalRounds; ++round) list = std::min(list, TimeListViewRemoval(form));
-    std::printf(
-        "removing every tenth of 100,000 properties one by one by key, late-bound with each name looked "
-        "up once, per removal against one addition, best of %d:\n",
-        kRemovalRounds);
-    bool held = true;
+    for (int round = 0; round < kRounds; ++round) list = std::min(list, TimeListViewRemoval(form));
+    report.Heading(
+        "removing every tenth of 100,000 properties one by one by key, late-bound with each name "
+        "looked up once, per removal against one addition, best of " +
+        std::to_string(kRounds));
     for (const bool oneCategory : {false, true}) {
         RemovalTimes best{1e300, 1e300};
-        for (int round = 0; round < kRemovalRounds; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             const RemovalTimes times = TimeGridRemoval(form, oneCategory);
             best = {std::min(best.Add, times.Add), std::min(best.Remove, times.Remove)};
         }
-        const double remove = best.Remove * 1000 / kRemoved;
-        const double add = best.Add * 1000 / kMany;
-        const bool ok = remove <= kBound * add;
-        held = held && ok;
-        std::printf("  %-22s %8.2f us = %5.2f x %-24s (%8.2f us)  at most %4.2f  %s\n",
-                    oneCategory ? "removal, one category" : "removal, alphabetical", remove, remove / add,
-                    "one Properties.Add", add, kBound, ok ? "ok" : "MISSED");
+        report.Ratio(oneCategory ? "removal, one category" : "removal, alphabetical",
+                     best.Remove * 1000 / kRemoved, "one Properties.Add", best.Add * 1000 / kMany, kBound,
+                     "us");
     }
-    std::printf("  the list view deletes each of the same rows in %.2f us\n", list * 1000 / kRemoved);
-    return held;
+    report.Note("the list view deletes each of the same rows in " + std::to_string(list * 1000 / kRemoved) +
+                " us");
 }
 
 }  // namespace tolvan::bench

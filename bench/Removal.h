@@ -1,10 +1,11 @@
 #pragma once
 
+#include "bench/Report.h"
 #include "host/Form.h"
 
 namespace tolvan::bench {
 
-// Prints the rows for removing a tenth of the properties one by one; false when one missed its bound.
-bool PrintRemovals(host::Form& form);
+// The rows for removing a tenth of the properties one by one.
+void PrintRemovals(host::Form& form, Report& report);
 
 }  // namespace tolvan::bench

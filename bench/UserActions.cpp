@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kHuge = 1'000'000;
 constexpr int kSmall = 100;
-constexpr int kRounds = 3;
 constexpr double kBound = 3;
 
 // The median of a few runs: a slow step of a large grid would take minutes at TimeTypical's count.

@@ -32,31 +32,35 @@ const RowTexts& TextsOf(int row) {
     return texts[row];
 }
 
-ListViewTimes TimeListView(host::Form& form, int rows) {
+ListView::ListView(host::Form& form)
+    : m_Window(CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER, 0, 0,
+                             kBounds.right, kBounds.bottom, form.hwnd(), nullptr, nullptr, nullptr)) {
     InitCommonControls();
-    Surface font;
-    font.SetFont(form.AmbientFont);
-    const Owned<HWND, DestroyWindow> owner(
-        CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER, 0, 0,
-                      kBounds.right, kBounds.bottom, form.hwnd(), nullptr, nullptr, nullptr));
-    HWND list = owner.get();
-    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(GetCurrentObject(font.Dc(), OBJ_FONT)), FALSE);
+    m_Font.SetFont(form.AmbientFont);
+    HWND list = Window();
+    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(GetCurrentObject(m_Font.Dc(), OBJ_FONT)), FALSE);
     ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES);
     const LVCOLUMNW column{.mask = LVCF_WIDTH, .cx = kBounds.right / 2 - 10};
     for (const int index : {0, 1}) ListView_InsertColumn(list, index, &column);
+}
 
+void ListView::Fill(int rows) const {
+    HWND list = Window();
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    for (int row = 0; row < rows; ++row) {
+        const auto& [name, value] = TextsOf(row);
+        const LVITEMW item{.mask = LVIF_TEXT, .iItem = row, .pszText = name.bstrVal};
+        ListView_InsertItem(list, &item);
+        ListView_SetItemText(list, row, 1, value.bstrVal);
+    }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+}
+
+ListViewTimes TimeListView(host::Form& form, int rows) {
+    const ListView list(form);
     ListViewTimes times{};
-    times.Fill = Time([&] {
-        SendMessageW(list, WM_SETREDRAW, FALSE, 0);
-        for (int row = 0; row < rows; ++row) {
-            const auto& [name, value] = TextsOf(row);
-            const LVITEMW item{.mask = LVIF_TEXT, .iItem = row, .pszText = name.bstrVal};
-            ListView_InsertItem(list, &item);
-            ListView_SetItemText(list, row, 1, value.bstrVal);
-        }
-        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    });
-    times.Repaint = TimeTypical([&] { InvalidateRect(list, nullptr, TRUE); });
+    times.Fill = Time([&] { list.Fill(rows); });
+    times.Repaint = TimeTypical([&] { InvalidateRect(list.Window(), nullptr, TRUE); });
     return times;
 }
 

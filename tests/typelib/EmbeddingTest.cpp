@@ -172,6 +172,33 @@ TEST_F(EmbeddingTest, FrozenEventsAreDroppedAndASinkMayLeaveInsideOne) {
     EXPECT_EQ(heard, Texts{L"BeforePropertyAdded"});
 }
 
+// Sinks are called as the list stood when an event began, less those that left meanwhile.
+TEST_F(EmbeddingTest, ASinkThatJoinsOrLeavesDuringAnEventHearsOnlyTheNextOne) {
+    const auto site = Embed();
+    const auto leaving = Make<host::EventSink>();
+    const auto joining = Make<host::EventSink>();
+    leaving->Connect(grid.Dispatch());
+    ComPtr<IConnectionPoint> point;
+    As<IConnectionPointContainer>()->FindConnectionPoint(__uuidof(__voDizevareVodi), point.GetAddressOf());
+    ComPtr<IEnumConnections> connections;
+    point->EnumConnections(connections.GetAddressOf());
+    CONNECTDATA both[2]{};
+    ASSERT_EQ(connections->Next(2, both, nullptr), S_OK);
+    for (const CONNECTDATA& connection : both) connection.pUnk->Release();
+
+    Texts heard;
+    site->Events().OnAny = [&](const std::wstring& name, auto) {
+        heard.push_back(L"first " + name);
+        if (heard.size() > 1) return;
+        point->Unadvise(both[1].dwCookie);
+        joining->Connect(grid.Dispatch());
+    };
+    leaving->OnAny = [&](const std::wstring& name, auto) { heard.push_back(L"leaving " + name); };
+    joining->OnAny = [&](const std::wstring& name, auto) { heard.push_back(L"joining " + name); };
+    Properties().Do(L"Add", L"key");
+    EXPECT_EQ(heard, (Texts{L"first BeforePropertyAdded", L"first PropertyAdded", L"joining PropertyAdded"}));
+}
+
 TEST_F(EmbeddingTest, TheContainersWindowMayGoFirst) {
     const auto site = Embed();
     Properties().Do(L"Add", L"key");

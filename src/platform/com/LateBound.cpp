@@ -1,6 +1,7 @@
 #include "platform/com/LateBound.h"
 
-#include <iterator>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "platform/base/Failure.h"
@@ -43,9 +44,13 @@ DISPID LateBound::Find(const wchar_t* name) const {
 
 Variant LateBound::Invoke(DISPID member, WORD kind, Arguments arguments) const {
     const bool put = (kind & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
-    std::vector<VARIANT> reversed(std::rbegin(arguments), std::rend(arguments));
+    // Events and fills make this call for every property, so few arguments take no memory of their own.
+    std::array<VARIANT, 8> inPlace{};
+    std::vector<VARIANT> more(arguments.size() > inPlace.size() ? arguments.size() : 0);
+    VARIANT* reversed = arguments.size() == 0 ? nullptr : more.empty() ? inPlace.data() : more.data();
+    std::reverse_copy(arguments.begin(), arguments.end(), reversed);
     DISPID value = DISPID_PROPERTYPUT;
-    DISPPARAMS parameters{reversed.data(), put ? &value : nullptr, static_cast<UINT>(reversed.size()), put};
+    DISPPARAMS parameters{reversed, put ? &value : nullptr, static_cast<UINT>(arguments.size()), put};
     Variant result;
     EXCEPINFO exception{};
     const HRESULT outcome = Target()->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters,

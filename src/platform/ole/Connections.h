@@ -2,6 +2,7 @@
 
 #include <ocidl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/com/LateBound.h"
@@ -23,13 +24,19 @@ public:
 
     bool HasSinks() const { return !m_Connections.empty(); }
 
-    // Sinks may come and go meanwhile; one that has gone is not called.
+    // Sinks may come and go meanwhile; one that has gone is not called, nor one that came. The list is in
+    // the order of the cookies, so the walk goes by them and needs no copy of it, since there is an event
+    // for each property that a host adds.
     template <class Sink, class Call>
     void ForEach(Call&& call) {
         const auto alive = m_Control.KeepAlive();
-        for (const Connection& connection : std::vector(m_Connections)) {
-            if (Find(connection.Cookie) != m_Connections.end())
-                call(static_cast<Sink*>(connection.Sink.Get()));
+        const DWORD newest = m_LastCookie;
+        for (DWORD cookie = 0;;) {
+            const auto next = std::ranges::upper_bound(m_Connections, cookie, {}, &Connection::Cookie);
+            if (next == m_Connections.end() || next->Cookie > newest) return;
+            cookie = next->Cookie;
+            const ComPtr<IUnknown> sink = next->Sink;
+            call(static_cast<Sink*>(sink.Get()));
         }
     }
 

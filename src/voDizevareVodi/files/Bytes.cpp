@@ -1,5 +1,7 @@
 #include "voDizevareVodi/files/Bytes.h"
 
+#include <algorithm>
+
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
@@ -34,7 +36,15 @@ void ByteReader::Field(bool& flag) {
     flag = number != 0;
 }
 
-void ByteReader::Field(std::wstring& text) { text = FromAnsi(Take(Count())); }
+// A reader fills the same record again and again, whose texts keep their room when a copy would not.
+void ByteReader::Field(std::wstring& text) {
+    const std::string_view bytes = Take(Count());
+    if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        text.assign(bytes.begin(), bytes.end());
+    } else {
+        text = FromAnsi(bytes);
+    }
+}
 
 void ByteReader::RequireEnd() const {
     if (!m_Rest.empty()) throw Failure(kInvalidFileFormat);

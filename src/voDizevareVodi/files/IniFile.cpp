@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/base/KeyIndex.h"
 #include "voDizevareVodi/files/Bytes.h"
 
 namespace tolvan {
@@ -98,24 +99,92 @@ std::wstring IniText(std::string_view bytes) {
 
 namespace {
 
-// A section as the profile functions keep it: under its first header, with the value of each key's first
-// line.
+constexpr size_t kNone = SIZE_MAX;
+
+// The first value that one section gives a key. A section's lines come all together, so the newest of a key's
+// values is the only one that may be of the same section.
+struct Value {
+    size_t Section;
+    std::wstring_view Text;
+    size_t Earlier;  // The value in an earlier section, or kNone.
+};
+
+// A key of the file, compared as the system compares keys, with its values, and what an import gives it.
+struct Key {
+    std::wstring_view first;
+    size_t Newest;
+    bool Listed = false;
+    size_t Visit = 0;  // Of the section that gave it, once listed.
+    std::wstring_view Given;
+};
+
+// A key that the system lists, where it stands, and its entries.
+struct ListedKey {
+    size_t Section;
+    std::wstring_view Name;
+    Key* Entry;
+    size_t Value;
+};
+
+// A section as the profile functions keep it: under its first header.
 struct Section {
     std::wstring_view Name;
     size_t LastVisit = SIZE_MAX;
-    std::unordered_map<std::wstring_view, std::wstring_view, IgnoringCase, IgnoringCase> Values;
 };
 
-// The sections, the unnamed one first, and the keys that the system lists, each with its section.
-struct Listing {
+// The sections, the unnamed one first, the keys with their values, and the keys that the system lists. One
+// flat index finds the keys, as large as the file may need from the start: the standard's hash map chases
+// pointers to find, to grow and to die, and small tables grown step by step for each section left the
+// system's heap slow for all that came after.
+class Listing {
+public:
+    explicit Listing(std::wstring_view text);
+    Listing(const Listing&) = delete;  // The index points into it.
+    Listing& operator=(const Listing&) = delete;
+
     std::vector<Section> Sections = std::vector<Section>(1);
-    std::vector<std::pair<size_t, std::wstring_view>> Keys;
+    std::vector<ListedKey> Listed;
+
+    const Value& ValueAt(size_t at) const { return m_Values[at]; }
+    // The first value that the section gives the key, or nothing.
+    std::wstring_view ValueOf(size_t section, std::wstring_view key) const {
+        const Key* known = m_Keys.Find(key);
+        size_t at = known ? known->Newest : kNone;
+        while (at != kNone && m_Values[at].Section != section) at = m_Values[at].Earlier;
+        return at == kNone ? L"" : m_Values[at].Text;
+    }
+
+private:
+    // The key's entry, and its value in the section, which its first line there gives.
+    std::pair<Key*, size_t> Keep(size_t section, std::wstring_view key, std::wstring_view value);
+
+    std::vector<Key> m_Entries;  // Room for every line from the start, so that none moves.
+    KeyIndex<Key> m_Keys;
+    std::vector<Value> m_Values;
 };
+
+std::pair<Key*, size_t> Listing::Keep(size_t section, std::wstring_view key, std::wstring_view value) {
+    Key* known = &m_Entries.emplace_back(key, kNone);
+    if (!m_Keys.Insert(*known)) {
+        m_Entries.pop_back();
+        known = m_Keys.Find(key);
+    }
+    if (known->Newest == kNone || m_Values[known->Newest].Section != section) {
+        m_Values.push_back({section, value, known->Newest});
+        known->Newest = m_Values.size() - 1;
+    }
+    return {known, known->Newest};
+}
 
 // An import through the profile functions visits the sections in the order of their headers, the unnamed part
 // before the first header last; a later header of the same name visits the first section again.
-Listing List(std::wstring_view text) {
-    Listing listing;
+Listing::Listing(std::wstring_view text) {
+    // A line ends at an LF, a CR before none, or the end, and there are no more keys than lines.
+    size_t lines = 1;
+    for (size_t at = 0; at < text.size(); ++at)
+        lines += text[at] == L'\n' || (text[at] == L'\r' && text.substr(at + 1, 1) != L"\n") ? 1 : 0;
+    m_Entries.reserve(lines);
+    m_Keys.MakeRoomFor(lines);
     std::unordered_map<std::wstring_view, size_t, IgnoringCase, IgnoringCase> positions{{L"", 0}};
     constexpr size_t kUnread = SIZE_MAX;
     size_t section = 0;
@@ -126,9 +195,9 @@ Listing List(std::wstring_view text) {
         const std::wstring_view line = TakeLine(rest);
         if (line.starts_with(L'[') && Holds(line, L"]")) {
             const std::wstring_view name = Named(Stripped(line.substr(1, line.rfind(L']') - 1)));
-            const auto [position, first] = positions.try_emplace(name, listing.Sections.size());
-            if (first) listing.Sections.push_back({name});
-            if (!name.empty()) listing.Sections[position->second].LastVisit = visits++;
+            const auto [position, first] = positions.try_emplace(name, Sections.size());
+            if (first) Sections.push_back({name});
+            if (!name.empty()) Sections[position->second].LastVisit = visits++;
             section = first && !name.empty() ? position->second : kUnread;
             listed = afterUnnamed = false;
             continue;
@@ -142,36 +211,39 @@ Listing List(std::wstring_view text) {
         afterUnnamed = key.empty();
         std::wstring_view value = equals == line.npos ? L"" : Named(Stripped(line.substr(equals + 1)));
         if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
-        listing.Sections[section].Values.try_emplace(key, value);
+        const auto [entry, given] = Keep(section, key, value);
         if (equals == line.npos || key.starts_with(L';')) continue;
         // A section whose first key is empty lists none.
         if (key.empty() && !listed) section = kUnread;
         listed = true;
-        if (!key.empty()) listing.Keys.emplace_back(section, key);
+        if (!key.empty()) Listed.push_back({section, key, entry, given});
     }
-    return listing;
 }
 
 }  // namespace
 
 // The system looks a listed key up without its outer spaces, and a key ends with the value of the last visit.
 std::vector<IniEntry> ParseIni(std::wstring_view text) {
-    const auto [sections, keys] = List(text);
-    if (sections.size() == 1) return {};  // The system lists no section.
+    Listing listing(text);
+    if (listing.Sections.size() == 1) return {};  // The system lists no section.
 
-    std::unordered_map<std::wstring_view, std::pair<size_t, std::wstring_view>, IgnoringCase, IgnoringCase>
-        values;  // Each key's value, and the visit that gave it.
-    for (const auto& [position, key] : keys) {
-        const Section& section = sections[position];
-        const auto value = section.Values.find(Stripped(key));
-        const std::pair visit(section.LastVisit, value == section.Values.end() ? L"" : value->second);
-        const auto [known, first] = values.try_emplace(key, visit);
-        if (!first && visit.first > known->second.first) known->second = visit;
+    for (const auto& [section, name, key, value] : listing.Listed) {
+        const size_t visit = listing.Sections[section].LastVisit;
+        if (key->Listed && visit <= key->Visit) continue;
+        const std::wstring_view stripped = Stripped(name);
+        key->Given = stripped == name ? listing.ValueAt(value).Text : listing.ValueOf(section, stripped);
+        key->Listed = true;
+        key->Visit = visit;
     }
+    // The unnamed section comes last.
     std::vector<IniEntry> entries;
-    for (const auto& [position, key] : keys)
-        entries.push_back({sections[position].Name, key, values[key].second});
-    std::ranges::stable_partition(entries, [](const IniEntry& entry) { return !entry.Section.empty(); });
+    entries.reserve(listing.Listed.size());
+    for (const bool named : {true, false}) {
+        for (const auto& [section, name, key, value] : listing.Listed) {
+            const std::wstring_view sectionName = listing.Sections[section].Name;
+            if (sectionName.empty() != named) entries.push_back({sectionName, name, key->Given});
+        }
+    }
     return entries;
 }
 
