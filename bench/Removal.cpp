@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "TolvanPropertyList.h"
@@ -54,10 +55,14 @@ RemovalTimes TimeGridRemoval(host::Form& form, bool oneCategory) {
 double TimeListViewRemoval(host::Form& form) {
     const ListView list(form);
     list.Fill(kMany);
-    return Time([&] {
+    HWND window = list.Window();
+    SendMessageW(window, WM_SETREDRAW, FALSE, 0);  // As the grid repaints only at Update.
+    const double time = Time([&] {
         for (int row = 0, gone = 0; row < kMany; row += kEvery, ++gone)
-            ListView_DeleteItem(list.Window(), row - gone);
+            ListView_DeleteItem(window, row - gone);
     });
+    SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    return time;
 }
 
 }  // namespace
@@ -79,8 +84,10 @@ void PrintRemovals(host::Form& form, Report& report) {
                      best.Remove * 1000 / kRemoved, "one Properties.Add", best.Add * 1000 / kMany, kBound,
                      "us");
     }
-    report.Note("the list view deletes each of the same rows in " + std::to_string(list * 1000 / kRemoved) +
-                " us");
+    char note[80];
+    std::snprintf(note, sizeof note, "the list view deletes each of the same rows in %.2f us",
+                  list * 1000 / kRemoved);
+    report.Note(note);
 }
 
 }  // namespace tolvan::bench
