@@ -148,8 +148,9 @@ void ValueEditor::EndTyping() {
 // The key that starts typing replaces the old text, as in any field that takes the focus from the keyboard.
 bool ValueEditor::StartTyping() {
     if (m_Editors.txtEdit.HasFocus()) return false;
-    const Row selected = m_View.Selected();
-    if (!EditedProperty() && !(selected.Property && m_View.ScrollIntoView(selected))) return false;
+    // A selected row out of view has no editors until it is shown.
+    if (const Row selected = m_View.Selected(); !EditedProperty() && selected.Property)
+        m_View.ScrollIntoView(selected);
     if (!EditedProperty()) return false;
     m_Editors.txtEdit.SetVisible(true);
     m_Editors.txtEdit.TakeFocus();

@@ -144,9 +144,9 @@ void GridView::ScrollByWheel(short action) {
     Scroll();
 }
 
-bool GridView::ScrollIntoView(const Row& row) {
+void GridView::ScrollIntoView(const Row& row) {
     const std::optional<size_t> position = m_Rows.PositionOf(row);
-    if (!position) return false;
+    if (!position) return;
     const auto wanted = Narrow<long>(*position);
     const long top = m_VS.Value();
     const long lastWhole = top + m_Layout.VisibleProperties();
@@ -155,7 +155,6 @@ bool GridView::ScrollIntoView(const Row& row) {
         m_VS.SetValue(std::clamp(newTop, 0L, m_VS.Max()));
     }
     Draw();
-    return true;
 }
 
 void GridView::Redraw() {

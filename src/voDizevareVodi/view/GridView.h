@@ -53,8 +53,8 @@ public:
     Rows& AllRows() { return m_Rows; }
     const Layout& CurrentLayout() const { return m_Layout; }
     long TopRow() const { return m_VS.Value(); }
-    // Scrolls just enough to show the row whole, and paints; false when this order shows no such row.
-    bool ScrollIntoView(const Row& row);
+    // Scrolls just enough to show the row whole, and paints; nothing when this order shows no such row.
+    void ScrollIntoView(const Row& row);
     std::span<const PaintedRow> PaintedRows() const { return m_Painted; }
     // Lights the Office glyph of this header, or of none, until the pointer leaves.
     void SetHotGlyph(const Row& header);
