@@ -78,8 +78,10 @@ void Items::ClearCategories() {
 void Items::Removed(bool entriesAfter) {
     RowsChanged();
     if (m_Owner) m_Owner->ItemsRemoved();
-    if (!entriesAfter || GetTickCount64() - m_PumpedAt < kPumpInterval) return;
-    m_PumpedAt = GetTickCount64();
+    if (!entriesAfter) return;
+    const unsigned long long now = GetTickCount64();
+    if (now - m_PumpedAt < kPumpInterval) return;
+    m_PumpedAt = now;
     PumpMessages();
 }
 
