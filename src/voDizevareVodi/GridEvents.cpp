@@ -1,14 +1,16 @@
 #include "voDizevareVodi/GridEvents.h"
 
+#include "platform/com/TextArgument.h"
+
 namespace tolvan {
 
 void GridEvents::Tell(DISPID event, std::wstring_view key) {
-    if (m_Container.HasListeners()) m_Container.RaiseEvent(event, {Variant(key)});
+    if (m_Container.HasListeners()) m_Container.RaiseEvent(event, {TextArgument(key).Get()});
 }
 
 bool GridEvents::Ask(DISPID event, std::wstring_view key) {
     VARIANT_BOOL cancel = VARIANT_FALSE;
-    m_Container.RaiseEvent(event, {Variant(key), ByRef(VT_BOOL, &cancel)});
+    m_Container.RaiseEvent(event, {TextArgument(key).Get(), ByRef(VT_BOOL, &cancel)});
     return cancel != VARIANT_FALSE;
 }
 
@@ -27,12 +29,12 @@ void GridEvents::InvalidValue(Property& property, const Variant& value) {
 
 bool GridEvents::BeforeCategoryStateChanged(std::wstring_view key, bool opened) {
     VARIANT_BOOL cancel = VARIANT_FALSE;
-    m_Container.RaiseEvent(11, {Variant(key), Variant(opened), ByRef(VT_BOOL, &cancel)});
+    m_Container.RaiseEvent(11, {TextArgument(key).Get(), Variant(opened), ByRef(VT_BOOL, &cancel)});
     return cancel != VARIANT_FALSE;
 }
 
 void GridEvents::CategoryStateChanged(std::wstring_view key, bool opened) {
-    m_Container.RaiseEvent(12, {Variant(key), Variant(opened)});
+    m_Container.RaiseEvent(12, {TextArgument(key).Get(), Variant(opened)});
 }
 
 void GridEvents::Mouse(DISPID event, MouseEvent& mouse) {

@@ -5,6 +5,7 @@
 #include "platform/base/TextPair.h"
 #include "platform/com/KeyedCollection.h"
 #include "platform/com/PropertyBag.h"
+#include "platform/com/TextArgument.h"
 #include "platform/gdi/Font.h"
 
 namespace tolvan {
@@ -42,6 +43,19 @@ TEST(Variant, CopiesTextsByteForByte) {
               "abc");
     text.bstrVal = nullptr;
     EXPECT_TRUE(Variant(text).bstrVal && Variant(text).ToText().empty());
+}
+
+// The system reads a text laid out in place as it reads one of its own, whatever its length.
+TEST(TextArgument, ReadsAsTheSystemsOwnText) {
+    for (const std::wstring& text :
+         {std::wstring(), std::wstring(L"a\0b", 3), std::wstring(64, L'x'), std::wstring(65, L'y')}) {
+        const TextArgument argument(text);
+        const VARIANT passed = argument.Get();
+        ASSERT_EQ(passed.vt, VT_BSTR);
+        EXPECT_EQ(SysStringLen(passed.bstrVal), text.size());
+        EXPECT_EQ(passed.bstrVal[text.size()], L'\0');
+        EXPECT_EQ(Variant(passed).ToText(), text);
+    }
 }
 
 TEST(KeyedCollection, KeepsTheOrderOfAddingAndIgnoresCase) {

@@ -1,8 +1,6 @@
 #include "platform/com/LateBound.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
 #include "platform/base/Failure.h"
 
@@ -42,18 +40,19 @@ DISPID LateBound::Find(const wchar_t* name) const {
     return member;
 }
 
+DispatchArguments::DispatchArguments(std::initializer_list<VARIANT> arguments, bool put)
+    : m_More(arguments.size() > m_InPlace.size() ? arguments.size() : 0) {
+    VARIANT* reversed = arguments.size() == 0 ? nullptr : m_More.empty() ? m_InPlace.data() : m_More.data();
+    std::reverse_copy(arguments.begin(), arguments.end(), reversed);
+    m_Parameters = {reversed, put ? &m_Value : nullptr, static_cast<UINT>(arguments.size()), put};
+}
+
 Variant LateBound::Invoke(DISPID member, WORD kind, Arguments arguments) const {
     const bool put = (kind & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
-    // Events and fills make this call for every property, so few arguments take no memory of their own.
-    std::array<VARIANT, 8> inPlace{};
-    std::vector<VARIANT> more(arguments.size() > inPlace.size() ? arguments.size() : 0);
-    VARIANT* reversed = arguments.size() == 0 ? nullptr : more.empty() ? inPlace.data() : more.data();
-    std::reverse_copy(arguments.begin(), arguments.end(), reversed);
-    DISPID value = DISPID_PROPERTYPUT;
-    DISPPARAMS parameters{reversed, put ? &value : nullptr, static_cast<UINT>(arguments.size()), put};
+    DispatchArguments parameters(arguments, put);
     Variant result;
     EXCEPINFO exception{};
-    const HRESULT outcome = Target()->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, &parameters,
+    const HRESULT outcome = Target()->Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, kind, parameters.Get(),
                                              put ? nullptr : &result, &exception, nullptr);
     if (outcome == DISP_E_EXCEPTION) throw TakeFailure(exception);
     Check(outcome);

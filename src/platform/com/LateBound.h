@@ -1,11 +1,30 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "platform/com/Variant.h"
 
 namespace tolvan {
+
+// Arguments as IDispatch::Invoke takes them, last first. Events and fills pass them for every property, so
+// a few take no memory of their own.
+class DispatchArguments {
+public:
+    DispatchArguments(std::initializer_list<VARIANT> arguments, bool put);
+    DispatchArguments(const DispatchArguments&) = delete;
+    DispatchArguments& operator=(const DispatchArguments&) = delete;
+
+    DISPPARAMS* Get() { return &m_Parameters; }
+
+private:
+    std::array<VARIANT, 8> m_InPlace;
+    std::vector<VARIANT> m_More;
+    DISPID m_Value = DISPID_PROPERTYPUT;
+    DISPPARAMS m_Parameters;
+};
 
 // A foreign object whose members are reached by name. Every call throws when it fails.
 class LateBound {

@@ -65,10 +65,15 @@ Connections::Connections(const Embedded& control)
 
 void Connections::Freeze(bool freeze) { m_Freezes = std::max(m_Freezes + (freeze ? 1 : -1), 0); }
 
+// The arguments are laid out once for all sinks. What a sink answers is not looked at: its failure is its own
+// affair.
 void Connections::RaiseEvent(DISPID event, LateBound::Arguments arguments) {
     if (!HasListeners()) return;
+    DispatchArguments parameters(arguments, false);
     m_Events.ForEach<IDispatch>([&](IDispatch* sink) {
-        Attempt([&] { LateBound(ComPtr<IDispatch>(sink)).Invoke(event, DISPATCH_METHOD, arguments); });
+        Variant result;
+        sink->Invoke(event, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, parameters.Get(), &result,
+                     nullptr, nullptr);
     });
 }
 
