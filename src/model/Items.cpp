@@ -18,6 +18,16 @@ void Items::Abandon() {
     ClearProperties();
 }
 
+// Properties.Add looks the category up before it asks the host and again after, so the one found last is
+// tried first. It is the one listed under the key only while it is listed.
+Category* Items::FindCategory(std::wstring_view key) const {
+    if (key.empty()) return nullptr;
+    if (m_LastFound && m_LastFound->ListedKey() == key) return m_LastFound;
+    Category* found = m_Categories.Find(key);
+    if (found) m_LastFound = found;
+    return found;
+}
+
 bool Items::Add(const ComPtr<Property>& property) {
     if (Owner().EventBeforePropertyAdded(*property.Get())) return false;
     Insert(property);
@@ -58,6 +68,7 @@ void Items::Remove(Property& property) {
 
 void Items::Remove(Category& category) {
     category.Members().KeepAsTexts();
+    if (&category == m_LastFound) m_LastFound = nullptr;
     Removed(m_Categories.Remove(category));
 }
 
@@ -70,6 +81,7 @@ void Items::ClearProperties() {
 void Items::ClearCategories() {
     for (const ComPtr<Category>& category : m_Categories.InOrderOfAdding()) category->Members().KeepAsTexts();
     const auto cleared = m_Categories.Clear();
+    m_LastFound = nullptr;
     Removed(false);
 }
 

@@ -45,9 +45,7 @@ public:
     const ItemList<Property>& PropertyCollection() const { return m_Properties; }
     const ItemList<Category>& CategoryCollection() const { return m_Categories; }
     // Null for the empty key too, which stands for no category.
-    Category* FindCategory(std::wstring_view key) const {
-        return key.empty() ? nullptr : m_Categories.Find(key);
-    }
+    Category* FindCategory(std::wstring_view key) const;
 
     // Asks the host, lists the item and tells the host. False when the host cancels; a key in use fails with
     // error 457 and changes nothing. A property joins the category that it names.
@@ -83,6 +81,7 @@ private:
     ItemOwner* m_Owner;
     ItemList<Property> m_Properties;
     ItemList<Category> m_Categories;
+    mutable Category* m_LastFound = nullptr;  // Listed, or null.
     unsigned long long m_Revision = 0;
     unsigned long long m_PumpedAt = 0;  // When a removal last handled the waiting messages.
     std::vector<ComPtr<Category>> m_Openings;

@@ -63,7 +63,7 @@ std::wstring Properties::CategoryKey(const VARIANT& argument) const {
     const ItemList<Category>& categories = AllItems().CategoryCollection();
     if (categories.Count() == 0) return {};
     // Nearly every host passes the key itself, which needs no copy; a reference to it is read below.
-    if (argument.vt == VT_BSTR && categories.Find(View(argument.bstrVal)))
+    if (argument.vt == VT_BSTR && AllItems().FindCategory(View(argument.bstrVal)))
         return std::wstring(View(argument.bstrVal));
 
     const Variant category(argument);

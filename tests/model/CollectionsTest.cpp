@@ -349,6 +349,18 @@ TEST_F(CollectionsTest, AHandlerMayEmptyTheListsDuringAnAddition) {
     EXPECT_EQ(Lists(), L"/ /");
 }
 
+TEST_F(CollectionsTest, APropertyJoinsTheCategoryListedUnderItsKeyAfterTheHandler) {
+    AddCategories({L"c"});
+    beforeAdded = [&](const Scripted& item) {
+        if (item.Text(L"Key") != L"a") return false;
+        categories.Do(L"Remove", L"c");
+        AddCategories({L"C"});
+        return false;
+    };
+    AddProperty(L"a", L"c");
+    EXPECT_EQ(Lists(), L"a / a / C:a|");
+}
+
 TEST_F(CollectionsTest, WhatAHostKeepsStaysSafeAfterTheGridHasGone) {
     const Scripted category = categories.Child(L"Add", L"c");
     const Scripted orphanedMembers = categories.Child(L"Add", L"gone").Child(L"Properties");
