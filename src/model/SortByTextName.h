@@ -6,6 +6,7 @@
 #include <numeric>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/SortByName.h"
@@ -56,10 +57,31 @@ inline void SortByHead(std::vector<PackedName>& names) {
     }
 }
 
+// Puts each entry where its packed name stands, following each cycle of the order, so that a sort of many
+// names needs no second list of entries.
+template <class Entry>
+void PlaceAsPacked(std::span<Entry> entries, std::vector<PackedName>& packed) {
+    constexpr size_t kPlaced = SIZE_MAX;
+    for (size_t start = 0; start < packed.size(); ++start) {
+        if (packed[start].Offset == kPlaced) continue;
+        Entry first = std::move(entries[start]);
+        for (size_t at = start;;) {
+            const size_t from = std::exchange(packed[at].Offset, kPlaced);
+            if (from == start) {
+                entries[at] = std::move(first);
+                break;
+            }
+            entries[at] = std::move(entries[from]);
+            at = from;
+        }
+    }
+}
+
 // SortByName's order for names that are texts, in a fraction of its time: a sort of many names spends it
 // waiting for the memory that they are in. When no two names are equal, every correct sort gives that one
 // order, so the packed numbers are sorted by their bytes and only runs of equal numbers compare names. Equal
-// names take SortByName's very steps instead, since those decide their order. Tells whether there were any.
+// names take SortByName's very steps instead, from the entries' own order, since those decide their order.
+// Tells whether there were any.
 template <class Entry>
 bool SortByTextName(std::span<Entry> entries) {
     if (entries.size() < 2) return false;
@@ -68,25 +90,21 @@ bool SortByTextName(std::span<Entry> entries) {
         if (a.Head != b.Head) return a.Head < b.Head;
         return a.Tail != b.Tail ? a.Tail < b.Tail : entries[a.Offset].Name < entries[b.Offset].Name;
     };
-    std::vector<PackedName> sorted = packed;
-    SortByHead(sorted);
+    SortByHead(packed);
     bool equalNames = false;
-    for (auto run = sorted.begin(); run != sorted.end() && !equalNames;) {
+    for (auto run = packed.begin(); run != packed.end() && !equalNames;) {
         const auto end =
-            std::find_if(run, sorted.end(), [&](const PackedName& name) { return name.Head != run->Head; });
+            std::find_if(run, packed.end(), [&](const PackedName& name) { return name.Head != run->Head; });
         std::sort(run, end, less);
         equalNames =
             std::adjacent_find(run, end, [&](const auto& a, const auto& b) { return !less(a, b); }) != end;
         run = end;
     }
     if (equalNames) {
+        std::ranges::sort(packed, {}, &PackedName::Offset);
         SortByName(std::span(packed), less);
-        sorted.swap(packed);
     }
-    std::vector<Entry> placed;
-    placed.reserve(entries.size());
-    for (const PackedName& name : sorted) placed.push_back(entries[name.Offset]);
-    std::ranges::copy(placed, entries.begin());
+    PlaceAsPacked(entries, packed);
     return equalNames;
 }
 
