@@ -6,7 +6,6 @@
 #include <numeric>
 #include <span>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "model/SortByName.h"
@@ -57,26 +56,6 @@ inline void SortByHead(std::vector<PackedName>& names) {
     }
 }
 
-// Puts each entry where its packed name stands, following each cycle of the order, so that a sort of many
-// names needs no second list of entries.
-template <class Entry>
-void PlaceAsPacked(std::span<Entry> entries, std::vector<PackedName>& packed) {
-    constexpr size_t kPlaced = SIZE_MAX;
-    for (size_t start = 0; start < packed.size(); ++start) {
-        if (packed[start].Offset == kPlaced) continue;
-        Entry first = std::move(entries[start]);
-        for (size_t at = start;;) {
-            const size_t from = std::exchange(packed[at].Offset, kPlaced);
-            if (from == start) {
-                entries[at] = std::move(first);
-                break;
-            }
-            entries[at] = std::move(entries[from]);
-            at = from;
-        }
-    }
-}
-
 // SortByName's order for names that are texts, in a fraction of its time: a sort of many names spends it
 // waiting for the memory that they are in. When no two names are equal, every correct sort gives that one
 // order, so the packed numbers are sorted by their bytes and only runs of equal numbers compare names. Equal
@@ -104,7 +83,11 @@ bool SortByTextName(std::span<Entry> entries) {
         std::ranges::sort(packed, {}, &PackedName::Offset);
         SortByName(std::span(packed), less);
     }
-    PlaceAsPacked(entries, packed);
+    // Each entry is read on its own, so that the reads wait for the memory together.
+    std::vector<Entry> placed;
+    placed.reserve(entries.size());
+    for (const PackedName& name : packed) placed.push_back(entries[name.Offset]);
+    std::ranges::copy(placed, entries.begin());
     return equalNames;
 }
 
