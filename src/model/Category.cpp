@@ -6,10 +6,16 @@ namespace tolvan {
 
 Category::Category() {
     m_Members->Changed = [this] { RowsChanged(); };
+    m_Members->Used = [this] {
+        if (IsListed()) List()->JoinWaiting();
+    };
 }
 
 // A host may keep the list longer than the category.
-Category::~Category() { m_Members->Changed = nullptr; }
+Category::~Category() {
+    m_Members->Changed = nullptr;
+    m_Members->Used = nullptr;
+}
 
 void Category::RowsChanged() {
     if (IsListed()) List()->RowsChanged();

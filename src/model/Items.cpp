@@ -30,9 +30,10 @@ Category* Items::FindCategory(std::wstring_view key) const {
 
 bool Items::Add(const ComPtr<Property>& property) {
     if (Owner().EventBeforePropertyAdded(*property.Get())) return false;
+    if (m_Joining.size() == m_Joining.capacity()) m_Joining.reserve(2 * m_Joining.size() + 1);
     Insert(property);
     if (Category* category = FindCategory(property->CategoryText())) {
-        category->Members().Join(*property.Get());
+        m_Joining.emplace_back(category, property.Get());
         if (property->CategoryText() != category->ListedKey())
             property->KeepCategory(std::wstring(category->ListedKey()));
     }
@@ -61,7 +62,23 @@ void Items::Insert(const ComPtr<Category>& category) {
     RowsChanged();
 }
 
+// Should memory run out, those that joined wait no longer.
+void Items::JoinWaiting() {
+    size_t joined = 0;
+    try {
+        for (; joined < m_Joining.size(); ++joined) {
+            const auto [category, property] = m_Joining[joined];
+            category->Members().Admit(*property);
+        }
+    } catch (...) {
+        m_Joining.erase(m_Joining.begin(), m_Joining.begin() + static_cast<ptrdiff_t>(joined));
+        throw;
+    }
+    m_Joining.clear();
+}
+
 void Items::Remove(Property& property) {
+    JoinWaiting();
     if (Category* category = FindCategory(property.CategoryText())) category->Members().Leave(property);
     Removed(m_Properties.Remove(property));
 }
@@ -73,6 +90,7 @@ void Items::Remove(Category& category) {
 }
 
 void Items::ClearProperties() {
+    m_Joining.clear();
     const auto cleared = m_Properties.Clear();
     for (const ComPtr<Category>& category : m_Categories.InOrderOfAdding()) category->Members().Clear();
     Removed(false);

@@ -55,6 +55,10 @@ public:
     void Insert(const ComPtr<Property>& property);
     void Insert(const ComPtr<Category>& category);
 
+    // The properties added since a member list was last used join their categories, in the order of adding.
+    // Adding touches no member list: in a grid of many categories, each would be one that the cache has lost.
+    void JoinWaiting();
+
     void Remove(Property& property);
     void Remove(Category& category);
     void ClearProperties();
@@ -81,7 +85,8 @@ private:
     ItemOwner* m_Owner;
     ItemList<Property> m_Properties;
     ItemList<Category> m_Categories;
-    mutable Category* m_LastFound = nullptr;  // Listed, or null.
+    mutable Category* m_LastFound = nullptr;                 // Listed, or null.
+    std::vector<std::pair<Category*, Property*>> m_Joining;  // Both listed.
     unsigned long long m_Revision = 0;
     unsigned long long m_PumpedAt = 0;  // When a removal last handled the waiting messages.
     std::vector<ComPtr<Category>> m_Openings;

@@ -15,6 +15,7 @@ std::wstring_view MemberKeys::Entry::Key() const {
 }
 
 const std::vector<MemberKeys::Entry>& MemberKeys::Entries() const {
+    Used();
     if (m_Entries.Compact()) Number();
     return m_Entries.Entries();
 }
@@ -34,19 +35,27 @@ void MemberKeys::Number() const {
 
 // A property that has just been listed, or has just left another category, has no entry here yet.
 void MemberKeys::Join(Property& property) {
-    if (m_ByText.Find(property.ListedKey())) return;
+    Used();
+    const size_t count = m_Entries.Count();
+    Admit(property);
+    if (m_Entries.Count() != count) Changed();
+}
+
+void MemberKeys::Admit(Property& property) {
+    if (m_ByText.Count() != 0 && m_ByText.Find(property.ListedKey())) return;
     m_Entries.MakeRoomFor(1);
     property.MemberSlot = m_Entries.Slots();
     m_Entries.PushBack(Entry(property));
-    Changed();
 }
 
 void MemberKeys::Append(std::wstring key) {
+    Used();
     Insert(m_Entries.Count(), std::move(key), Variant::Missing());
     Changed();
 }
 
 void MemberKeys::Leave(Property& property) {
+    Used();
     const size_t count = m_Entries.Count();
     const size_t slot = property.MemberSlot;
     if (slot < m_Entries.Slots() && m_Entries[slot].m_Member.Get() == &property) Erase(slot);
@@ -74,6 +83,7 @@ void MemberKeys::KeepAsTexts() {
 }
 
 void MemberKeys::Clear() {
+    Used();
     m_Entries.Clear();
     m_ByText = {};
     m_ByKey = {};
@@ -162,11 +172,15 @@ void MemberKeys::Unlink(const Text& text) {
 }
 
 HRESULT MemberKeys::get_Item(VARIANT index, VARIANT* result) {
-    return Answer(L"Item", result, [&] { return Variant(KeyAt(index)); });
+    return Answer(L"Item", result, [&] {
+        Used();
+        return Variant(KeyAt(index));
+    });
 }
 
 HRESULT MemberKeys::Add(VARIANT item, VARIANT key, VARIANT before, VARIANT after) {
     return Perform(L"Add", [&] {
+        Used();
         // Converting may run the host's code, so it comes before any change.
         std::wstring text = Variant(item).ToText();
         Insert(PlaceFor(before, after), std::move(text), key);
@@ -175,11 +189,15 @@ HRESULT MemberKeys::Add(VARIANT item, VARIANT key, VARIANT before, VARIANT after
 }
 
 HRESULT MemberKeys::get_Count(LONG* result) {
-    return Answer(L"Count", result, [&] { return Narrow<LONG>(m_Entries.Count()); });
+    return Answer(L"Count", result, [&] {
+        Used();
+        return Narrow<LONG>(m_Entries.Count());
+    });
 }
 
 HRESULT MemberKeys::Remove(VARIANT index) {
     return Perform(L"Remove", [&] {
+        Used();
         Erase(SlotOf(index));
         Changed();
     });
@@ -187,6 +205,7 @@ HRESULT MemberKeys::Remove(VARIANT index) {
 
 HRESULT MemberKeys::get__NewEnum(IUnknown** result) {
     return Answer(L"_NewEnum", result, [&] {
+        Used();
         std::vector<Variant> items;
         items.reserve(m_Entries.Count());
         for (const std::wstring_view key : Keys()) items.emplace_back(key);

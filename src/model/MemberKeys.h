@@ -58,6 +58,8 @@ public:
 
     // Adds a listed property as the last entry unless its key is there already, in whatever case.
     void Join(Property& property);
+    // The same without either event, for its grid, which joins the properties that it lists in a batch.
+    void Admit(Property& property);
     // Adds the key as the last entry, also when it is there already.
     void Append(std::wstring key);
     // Removes the listed property's entry and every text of its key, in whatever case.
@@ -67,6 +69,8 @@ public:
     void Clear();
 
     Event<> Changed;
+    // Before the list is read or changed, so that the properties that are still to join come first.
+    Event<> Used;
 
     STDMETHODIMP get_Item(VARIANT index, VARIANT* result) override;
     STDMETHODIMP Add(VARIANT item, VARIANT key, VARIANT before, VARIANT after) override;
