@@ -39,6 +39,8 @@ public:
     }
 
     T* Find(std::wstring_view key) const { return m_ByKey.Find(key); }
+    // Before finding or adding the key, with other work between.
+    void Prefetch(std::wstring_view key) const { m_ByKey.Prefetch(key); }
     // Fails with error 5 for an unknown key and 9 for a position out of range.
     ComPtr<T> At(const Variant& keyOrPosition) const {
         return &ByKeyOrPosition(

@@ -27,6 +27,7 @@ std::wstring KeyOf(_Category& object, const ItemList<Category>& categories) {
 HRESULT Properties::Add(BSTR key, BSTR name, VARIANT value, VARIANT defaultValue, cPropertyAction action,
                         VARIANT category, BSTR description, _Property** result) {
     return Answer(L"Add", result, [&] {
+        AllItems().PropertyCollection().Prefetch(View(key));
         const ComPtr<Property> property = NewProperty(View(key), View(name));
         property->SetDescription(View(description));
         const bool font = action == cActionFont;

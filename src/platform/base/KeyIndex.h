@@ -15,11 +15,20 @@ namespace tolvan {
 // must not change while it is in the index.
 // It is one flat table with linear probing. The standard hash map chases pointers to find, to grow and to
 // die, which made 100,000 keys cost far more than ten times as much as 10,000.
+// How many keys ahead a walk over many of them prefetches.
+inline constexpr size_t kPrefetchAhead = 8;
+
 template <class Entry, auto Key = &Entry::first>
 class KeyIndex {
 public:
     Entry* Find(std::wstring_view key) const {
         return m_Slots.empty() ? nullptr : m_Slots[Probe(key, Hash(key))].Target;
+    }
+
+    // Starts to bring the key's slot into the cache, for a look-up a few hundred instructions later. A table
+    // of many keys is mostly out of the cache, and a look-up that waits for it costs more than all the rest.
+    void Prefetch(std::wstring_view key) const {
+        if (!m_Slots.empty()) __builtin_prefetch(&m_Slots[Wrap(Hash(key))]);
     }
 
     // The keys in the index.

@@ -95,7 +95,11 @@ void Load(Items& items, std::string_view bytes, bool valuesOnly) {
          [&](const PropertyRecord& record, bool full) { properties.push_back(PropertyOf(record, full)); }});
     Empty(items);
     for (const ComPtr<Category>& category : categories) items.Insert(category);
-    for (const ComPtr<Property>& property : properties) items.Insert(property);
+    for (size_t i = 0; i < properties.size(); ++i) {
+        if (i + kPrefetchAhead < properties.size())
+            items.PropertyCollection().Prefetch(properties[i + kPrefetchAhead]->Key());
+        items.Insert(properties[i]);
+    }
 }
 
 struct LegacyType {
@@ -193,7 +197,10 @@ bool ImportIni(Items& items, const std::wstring& path) {
     if (!PathExists(path)) return false;
     const std::wstring text = IniText(ReadWholeFile(path));
     const ItemList<Property>& properties = items.PropertyCollection();
-    for (const IniEntry& entry : ParseIni(text)) {
+    const std::vector<IniEntry> entries = ParseIni(text);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i + kPrefetchAhead < entries.size()) properties.Prefetch(entries[i + kPrefetchAhead].Key);
+        const IniEntry& entry = entries[i];
         Attempt([&] {
             ComPtr<Property> property = properties.Find(entry.Key);
             if (!property && items.Add(NewProperty(entry.Key, entry.Key)))
