@@ -126,6 +126,14 @@ struct ListedKey {
     size_t Value;
 };
 
+// A line that gives a key, in the order of the file.
+struct KeyLine {
+    size_t Section;
+    std::wstring_view Key;
+    std::wstring_view Value;
+    bool Listed;
+};
+
 // A section as the profile functions keep it: under its first header.
 struct Section {
     std::wstring_view Name;
@@ -155,6 +163,8 @@ public:
     }
 
 private:
+    // The lines that give keys, and the sections, from the headers.
+    std::vector<KeyLine> ReadLines(std::wstring_view text);
     // The key's entry, and its value in the section, which its first line there gives.
     std::pair<Key*, size_t> Keep(size_t section, std::wstring_view key, std::wstring_view value);
 
@@ -176,15 +186,31 @@ std::pair<Key*, size_t> Listing::Keep(size_t section, std::wstring_view key, std
     return {known, known->Newest};
 }
 
+// The keys are kept once all lines are read, each index slot asked for a few keys ahead: in a file of many
+// keys, waiting for the slot costs more than all else.
+Listing::Listing(std::wstring_view text) {
+    const std::vector<KeyLine> lines = ReadLines(text);
+    m_Entries.reserve(lines.size());
+    m_Keys.MakeRoomFor(lines.size());
+    m_Values.reserve(lines.size());
+    Listed.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i + kPrefetchAhead < lines.size()) m_Keys.Prefetch(lines[i + kPrefetchAhead].Key);
+        const KeyLine& line = lines[i];
+        const auto [entry, given] = Keep(line.Section, line.Key, line.Value);
+        if (line.Listed) Listed.push_back({line.Section, line.Key, entry, given});
+    }
+}
+
 // An import through the profile functions visits the sections in the order of their headers, the unnamed part
 // before the first header last; a later header of the same name visits the first section again.
-Listing::Listing(std::wstring_view text) {
-    // A line ends at an LF, a CR before none, or the end, and there are no more keys than lines.
-    size_t lines = 1;
+std::vector<KeyLine> Listing::ReadLines(std::wstring_view text) {
+    // A line ends at an LF, a CR before none, or the end.
+    size_t count = 1;
     for (size_t at = 0; at < text.size(); ++at)
-        lines += text[at] == L'\n' || (text[at] == L'\r' && text.substr(at + 1, 1) != L"\n") ? 1 : 0;
-    m_Entries.reserve(lines);
-    m_Keys.MakeRoomFor(lines);
+        count += text[at] == L'\n' || (text[at] == L'\r' && text.substr(at + 1, 1) != L"\n") ? 1 : 0;
+    std::vector<KeyLine> lines;
+    lines.reserve(count);
     std::unordered_map<std::wstring_view, size_t, IgnoringCase, IgnoringCase> positions{{L"", 0}};
     constexpr size_t kUnread = SIZE_MAX;
     size_t section = 0;
@@ -211,13 +237,14 @@ Listing::Listing(std::wstring_view text) {
         afterUnnamed = key.empty();
         std::wstring_view value = equals == line.npos ? L"" : Named(Stripped(line.substr(equals + 1)));
         if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
-        const auto [entry, given] = Keep(section, key, value);
+        KeyLine& kept = lines.emplace_back(section, key, value, false);
         if (equals == line.npos || key.starts_with(L';')) continue;
         // A section whose first key is empty lists none.
         if (key.empty() && !listed) section = kUnread;
         listed = true;
-        if (!key.empty()) Listed.push_back({section, key, entry, given});
+        kept.Listed = !key.empty();
     }
+    return lines;
 }
 
 }  // namespace
