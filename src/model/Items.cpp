@@ -62,8 +62,10 @@ void Items::Insert(const ComPtr<Category>& category) {
     RowsChanged();
 }
 
-// Should memory run out, those that joined wait no longer.
+// Should memory run out, those that joined wait no longer. The list goes once it is taken, so that a filled
+// grid keeps no room for its next fill.
 void Items::JoinWaiting() {
+    if (m_Joining.empty()) return;
     size_t joined = 0;
     try {
         for (; joined < m_Joining.size(); ++joined) {
@@ -74,7 +76,7 @@ void Items::JoinWaiting() {
         m_Joining.erase(m_Joining.begin(), m_Joining.begin() + static_cast<ptrdiff_t>(joined));
         throw;
     }
-    m_Joining.clear();
+    m_Joining = {};
 }
 
 void Items::Remove(Property& property) {
