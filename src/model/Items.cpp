@@ -66,6 +66,7 @@ void Items::Insert(const ComPtr<Category>& category) {
 // grid keeps no room for its next fill.
 void Items::JoinWaiting() {
     if (m_Joining.empty()) return;
+    for (const auto& [category, property] : m_Joining) category->Members().Expect();
     size_t joined = 0;
     try {
         for (; joined < m_Joining.size(); ++joined) {

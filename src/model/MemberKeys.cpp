@@ -42,6 +42,7 @@ void MemberKeys::Join(Property& property) {
 }
 
 void MemberKeys::Admit(Property& property) {
+    if (m_Expected != 0) m_Entries.MakeRoomFor(std::exchange(m_Expected, 0));
     if (m_ByText.Count() != 0 && m_ByText.Find(property.ListedKey())) return;
     m_Entries.MakeRoomFor(1);
     property.MemberSlot = m_Entries.Slots();

@@ -58,7 +58,9 @@ public:
 
     // Adds a listed property as the last entry unless its key is there already, in whatever case.
     void Join(Property& property);
-    // The same without either event, for its grid, which joins the properties that it lists in a batch.
+    // The same without either event, for its grid, which joins the properties that it lists in a batch: it
+    // expects each first, so that the list grows once.
+    void Expect() { ++m_Expected; }
     void Admit(Property& property);
     // Adds the key as the last entry, also when it is there already.
     void Append(std::wstring key);
@@ -94,6 +96,7 @@ private:
     mutable HoleVector<Entry> m_Entries;
     KeyIndex<Text, &Text::Key> m_ByText;  // The first of the texts of each property key.
     KeyIndex<Text, &Text::GivenKey> m_ByKey;
+    size_t m_Expected = 0;
 };
 
 }  // namespace tolvan
