@@ -132,7 +132,8 @@ TEST_F(IniFileTest, ReadsDamagedFilesAsTheSystemDoesAndWritesWhatTheSystemReadsB
         if (bytes.size() % 2 != 0 && bytes.starts_with("\xFF\xFE")) even += '\0';
         if (bytes.size() % 2 != 0 && bytes.starts_with("\xFE\xFF")) even.insert(even.size() - 1, 1, '\0');
         const std::wstring text = IniText(bytes);
-        const std::vector<IniEntry> entries = ParseIni(text);
+        std::vector<IniEntry> entries;
+        ParseIni(text, [&](const IniEntry& entry) { entries.push_back(entry); });
         ASSERT_EQ(Owned(entries), ReadBySystem(folder.Write(L"a.ini", even)))
             << testing::PrintToString(bytes);
         for (const IniEntry& entry : entries) {

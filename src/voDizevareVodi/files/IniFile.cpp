@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/base/KeyIndex.h"
+#include "platform/base/Lookahead.h"
 #include "voDizevareVodi/files/Bytes.h"
 
 namespace tolvan {
@@ -56,6 +57,14 @@ std::wstring_view TakeLine(std::wstring_view& text) {
     text.remove_prefix(line.size());
     while (!text.empty() && Holds(text.substr(0, 1), kBlanks)) text.remove_prefix(1);
     return Stripped(line);
+}
+
+// A line ends at an LF, a CR before none, or the end.
+size_t CountLines(std::wstring_view text) {
+    size_t count = 1;
+    for (size_t at = 0; at < text.size(); ++at)
+        count += text[at] == L'\n' || (text[at] == L'\r' && text.substr(at + 1, 1) != L"\n") ? 1 : 0;
+    return count;
 }
 
 }  // namespace
@@ -163,8 +172,9 @@ public:
     }
 
 private:
-    // The lines that give keys, and the sections, from the headers.
-    std::vector<KeyLine> ReadLines(std::wstring_view text);
+    // Hands on the lines that give keys, in their order, and keeps the sections, from the headers.
+    template <class Take>
+    void ReadLines(std::wstring_view text, Take&& take);
     // The key's entry, and its value in the section, which its first line there gives.
     std::pair<Key*, size_t> Keep(size_t section, std::wstring_view key, std::wstring_view value);
 
@@ -186,31 +196,30 @@ std::pair<Key*, size_t> Listing::Keep(size_t section, std::wstring_view key, std
     return {known, known->Newest};
 }
 
-// The keys are kept once all lines are read, each index slot asked for a few keys ahead: in a file of many
-// keys, waiting for the slot costs more than all else.
+// In a file of many keys, waiting for a key's index slot costs more than all else, so each slot is asked for
+// a few lines before the key is kept.
 Listing::Listing(std::wstring_view text) {
-    const std::vector<KeyLine> lines = ReadLines(text);
-    m_Entries.reserve(lines.size());
-    m_Keys.MakeRoomFor(lines.size());
-    m_Values.reserve(lines.size());
-    Listed.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i + kPrefetchAhead < lines.size()) m_Keys.Prefetch(lines[i + kPrefetchAhead].Key);
-        const KeyLine& line = lines[i];
+    const size_t lines = CountLines(text);
+    m_Entries.reserve(lines);
+    m_Keys.MakeRoomFor(lines);
+    m_Values.reserve(lines);
+    Listed.reserve(lines);
+    const auto keep = [&](const KeyLine& line) {
         const auto [entry, given] = Keep(line.Section, line.Key, line.Value);
         if (line.Listed) Listed.push_back({line.Section, line.Key, entry, given});
-    }
+    };
+    Lookahead<KeyLine> ahead;
+    ReadLines(text, [&](const KeyLine& line) {
+        m_Keys.Prefetch(line.Key);
+        ahead.Push(line, keep);
+    });
+    ahead.Finish(keep);
 }
 
 // An import through the profile functions visits the sections in the order of their headers, the unnamed part
 // before the first header last; a later header of the same name visits the first section again.
-std::vector<KeyLine> Listing::ReadLines(std::wstring_view text) {
-    // A line ends at an LF, a CR before none, or the end.
-    size_t count = 1;
-    for (size_t at = 0; at < text.size(); ++at)
-        count += text[at] == L'\n' || (text[at] == L'\r' && text.substr(at + 1, 1) != L"\n") ? 1 : 0;
-    std::vector<KeyLine> lines;
-    lines.reserve(count);
+template <class Take>
+void Listing::ReadLines(std::wstring_view text, Take&& take) {
     std::unordered_map<std::wstring_view, size_t, IgnoringCase, IgnoringCase> positions{{L"", 0}};
     constexpr size_t kUnread = SIZE_MAX;
     size_t section = 0;
@@ -237,22 +246,21 @@ std::vector<KeyLine> Listing::ReadLines(std::wstring_view text) {
         afterUnnamed = key.empty();
         std::wstring_view value = equals == line.npos ? L"" : Named(Stripped(line.substr(equals + 1)));
         if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
-        KeyLine& kept = lines.emplace_back(section, key, value, false);
-        if (equals == line.npos || key.starts_with(L';')) continue;
+        const size_t keptIn = section;
+        const bool lists = equals != line.npos && !key.starts_with(L';');
         // A section whose first key is empty lists none.
-        if (key.empty() && !listed) section = kUnread;
-        listed = true;
-        kept.Listed = !key.empty();
+        if (lists && key.empty() && !listed) section = kUnread;
+        listed = listed || lists;
+        take(KeyLine{keptIn, key, value, lists && !key.empty()});
     }
-    return lines;
 }
 
 }  // namespace
 
 // The system looks a listed key up without its outer spaces, and a key ends with the value of the last visit.
-std::vector<IniEntry> ParseIni(std::wstring_view text) {
+void ParseIni(std::wstring_view text, const std::function<void(const IniEntry&)>& take) {
     Listing listing(text);
-    if (listing.Sections.size() == 1) return {};  // The system lists no section.
+    if (listing.Sections.size() == 1) return;  // The system lists no section.
 
     for (const auto& [section, name, key, value] : listing.Listed) {
         const size_t visit = listing.Sections[section].LastVisit;
@@ -263,15 +271,12 @@ std::vector<IniEntry> ParseIni(std::wstring_view text) {
         key->Visit = visit;
     }
     // The unnamed section comes last.
-    std::vector<IniEntry> entries;
-    entries.reserve(listing.Listed.size());
     for (const bool named : {true, false}) {
         for (const auto& [section, name, key, value] : listing.Listed) {
             const std::wstring_view sectionName = listing.Sections[section].Name;
-            if (sectionName.empty() != named) entries.push_back({sectionName, name, key->Given});
+            if (sectionName.empty() != named) take({sectionName, name, key->Given});
         }
     }
-    return entries;
 }
 
 }  // namespace tolvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,8 +31,8 @@ private:
 
 // ANSI, unless a byte-order mark says otherwise.
 std::wstring IniText(std::string_view bytes);
-// The entries that an import through the profile functions meets, section by section, the one without a name
-// last, each with the value that its key is left with. They point into the text.
-std::vector<IniEntry> ParseIni(std::wstring_view text);
+// Hands on the entries that an import through the profile functions meets, section by section, the one
+// without a name last, each with the value that its key is left with. They point into the text.
+void ParseIni(std::wstring_view text, const std::function<void(const IniEntry&)>& take);
 
 }  // namespace tolvan

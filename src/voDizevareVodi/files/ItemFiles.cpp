@@ -1,6 +1,7 @@
 #include "voDizevareVodi/files/ItemFiles.h"
 
 #include "platform/base/File.h"
+#include "platform/base/Lookahead.h"
 #include "platform/base/Numbers.h"
 #include "voDizevareVodi/Settings.h"
 #include "voDizevareVodi/files/Bytes.h"
@@ -197,17 +198,20 @@ bool ImportIni(Items& items, const std::wstring& path) {
     if (!PathExists(path)) return false;
     const std::wstring text = IniText(ReadWholeFile(path));
     const ItemList<Property>& properties = items.PropertyCollection();
-    const std::vector<IniEntry> entries = ParseIni(text);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (i + kPrefetchAhead < entries.size()) properties.Prefetch(entries[i + kPrefetchAhead].Key);
-        const IniEntry& entry = entries[i];
+    const auto give = [&](const IniEntry& entry) {
         Attempt([&] {
             ComPtr<Property> property = properties.Find(entry.Key);
             if (!property && items.Add(NewProperty(entry.Key, entry.Key)))
                 property = properties.Find(entry.Key);
             if (property) property->SetValue(entry.Value);
         });
-    }
+    };
+    Lookahead<IniEntry> ahead;
+    ParseIni(text, [&](const IniEntry& entry) {
+        properties.Prefetch(entry.Key);
+        ahead.Push(entry, give);
+    });
+    ahead.Finish(give);
     return true;
 }
 
