@@ -44,6 +44,7 @@ public:
     void Field(bool& flag);
     void Field(std::wstring& text);
     size_t Count();
+    size_t Left() const { return m_Rest.size(); }
     // Fails for bytes left over.
     void RequireEnd() const;
 

@@ -1,5 +1,7 @@
 #include "voDizevareVodi/files/DataFile.h"
 
+#include <algorithm>
+
 #include "platform/base/Numbers.h"
 
 namespace tolvan {
@@ -7,11 +9,16 @@ namespace {
 
 constexpr std::string_view kHeader = "TolvanPropertyList-Data";
 constexpr std::int16_t kVersion = 1;
+// The fewest bytes that a property takes: its key and value, each at least its length.
+constexpr size_t kSmallestProperty = 2 * sizeof(std::int32_t);
 
 void CategoryFields(auto& stream, auto& r) { Fields(stream, r.Key, r.Name, r.Opened, r.Enabled, r.Members); }
 
-void PropertyFields(auto& stream, auto& r, bool valuesOnly) {
-    Fields(stream, r.Key, r.Value);
+// A reader may start to look the key up while the other fields go through.
+void PropertyFields(auto& stream, auto& r, bool valuesOnly, const auto& keyThrough) {
+    stream.Field(r.Key);
+    keyThrough();
+    stream.Field(r.Value);
     if (valuesOnly) return;
     Fields(stream, r.Name, r.Default, r.Description, r.Tag, r.Category, r.Format);
     for (auto& parameter : r.ExtendedParams) stream.Field(parameter);
@@ -42,12 +49,13 @@ void DataFileWriter::Write(const PropertyRecord& record) {
     m_PropertyKeys.RequireNew(record.Key);
     if (m_CategoryKeys.Holds(record.Category)) RequireMemberKey(record.Key);
     m_Writer.SetOwner(record.Key);
-    PropertyFields(m_Writer, record, m_ValuesOnly);
+    PropertyFields(m_Writer, record, m_ValuesOnly, [] {});
 }
 
 bool IsDataFile(std::string_view bytes) { return bytes.starts_with(kHeader); }
 
-// Records are made as the bytes bear them out, never from a count in advance.
+// Records are made as the bytes bear them out, never from a count in advance, and the room that the keys ask
+// for ahead is no more than the bytes left could hold.
 void DecodeDataFile(std::string_view bytes, bool valuesOnly, const DataFileReceiver& receiver) {
     ByteReader reader(bytes.substr(kHeader.size()));
     std::int16_t version = 0;
@@ -66,9 +74,11 @@ void DecodeDataFile(std::string_view bytes, bool valuesOnly, const DataFileRecei
     }
 
     KeySet propertyKeys;
+    const size_t properties = reader.Count();
+    propertyKeys.MakeRoomFor(std::min(properties, reader.Left() / kSmallestProperty));
     PropertyRecord property;
-    for (size_t left = reader.Count(); left > 0; --left) {
-        PropertyFields(reader, property, holdsValuesOnly);
+    for (size_t left = properties; left > 0; --left) {
+        PropertyFields(reader, property, holdsValuesOnly, [&] { propertyKeys.Prefetch(property.Key); });
         propertyKeys.RequireNew(property.Key);
         if (full && categoryKeys.Holds(property.Category)) RequireMemberKey(property.Key);
         receiver.TakeProperty(property, full);

@@ -22,6 +22,9 @@ public:
         if (!Insert(key)) throw Failure(kDuplicateKey);
     }
     bool Holds(std::wstring_view key) const { return m_Index.Find(key) != nullptr; }
+    // Spares the index growing step by step, each step a walk over all of it.
+    void MakeRoomFor(size_t count) { m_Index.MakeRoomFor(count); }
+    void Prefetch(std::wstring_view key) const { m_Index.Prefetch(key); }
 
 private:
     struct Entry {
