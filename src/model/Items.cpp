@@ -99,8 +99,12 @@ void Items::ClearProperties() {
     Removed(false);
 }
 
+// A member list that nobody else can reach dies with its category, and needs no texts of its own.
 void Items::ClearCategories() {
-    for (const ComPtr<Category>& category : m_Categories.InOrderOfAdding()) category->Members().KeepAsTexts();
+    JoinWaiting();
+    for (const ComPtr<Category>& category : m_Categories.InOrderOfAdding()) {
+        if (category->IsShared() || category->Members().IsShared()) category->Members().KeepAsTexts();
+    }
     const auto cleared = m_Categories.Clear();
     m_LastFound = nullptr;
     Removed(false);

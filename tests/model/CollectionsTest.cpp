@@ -367,8 +367,12 @@ TEST_F(CollectionsTest, WhatAHostKeepsStaysSafeAfterTheGridHasGone) {
     const Scripted property = AddProperty(L"a", L"c");
     const Scripted members = category.Child(L"Properties");
     members.Do(L"Add", L"x");
+    const Scripted held = categories.Child(L"Add", L"h");  // Its list is asked for only afterwards.
+    const Scripted member = AddProperty(L"m", L"h");
     items->Abandon();
+    member.Put(L"Key", L"z");
     EXPECT_EQ(members.Text(L"Item", 1) + members.Text(L"Item", 2), L"ax");
+    EXPECT_EQ(held.Child(L"Properties").Text(L"Item", 1), L"m");
 
     property.Put(L"Value", 5);
     property.Put(L"Category", L"gone");

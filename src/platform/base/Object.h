@@ -37,6 +37,8 @@ public:
     }
 
     bool IsDying() const { return m_References >= kDying; }
+    // Whether anyone but its one owner refers to it.
+    bool IsShared() const { return m_References != 1; }
 
 protected:
     Object() { LockModule(); }
