@@ -15,7 +15,6 @@ namespace tolvan {
 // must not change while it is in the index.
 // It is one flat table with linear probing. The standard hash map chases pointers to find, to grow and to
 // die, which made 100,000 keys cost far more than ten times as much as 10,000.
-
 template <class Entry, auto Key = &Entry::first>
 class KeyIndex {
 public:
