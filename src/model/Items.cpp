@@ -30,6 +30,7 @@ Category* Items::FindCategory(std::wstring_view key) const {
 
 bool Items::Add(const ComPtr<Property>& property) {
     if (Owner().EventBeforePropertyAdded(*property.Get())) return false;
+    // Room to wait comes first: once the property is listed, nothing may fail before it waits to join.
     if (m_Joining.size() == m_Joining.capacity()) m_Joining.reserve(2 * m_Joining.size() + 1);
     Insert(property);
     if (Category* category = FindCategory(property->CategoryText())) {
