@@ -10,7 +10,8 @@ namespace tolvan {
 
 // A vector whose entries are erased in constant time: an erased entry leaves a hole, an entry that converts
 // to false, and the holes are closed up at once only when the whole vector is read or most of it is holes.
-// Positions count the entries alone; while there are holes, a tree of counts turns them into slots.
+// Positions count the entries alone; while there are holes, a tree of counts turns them into slots. A tree,
+// once made, follows every change to the slots or is let go.
 template <class T>
 class HoleVector {
 public:
@@ -55,24 +56,24 @@ public:
         if (m_Holes == 0) return false;
         std::erase_if(m_Slots, [](const T& entry) { return !entry; });
         m_Holes = 0;
-        m_Counted = false;
-        m_Tree.Clear();
+        LetTreeGo();
         return true;
     }
     // The entries in order, once Compact has closed the holes up.
     std::vector<T>& Entries() { return m_Slots; }
     const std::vector<T>& Entries() const { return m_Slots; }
 
-    // Compacts first; the owner renumbers the entries after the place.
+    // Compacts first; the owner renumbers the entries after the place. A removal at the end may have taken
+    // the last hole and left a tree, which cannot follow the slots that move.
     void Insert(size_t position, T entry) {
         Compact();
+        LetTreeGo();
         m_Slots.insert(m_Slots.begin() + static_cast<ptrdiff_t>(position), std::move(entry));
     }
 
     std::vector<T> Clear() {
         m_Holes = 0;
-        m_Counted = false;
-        m_Tree.Clear();
+        LetTreeGo();
         return std::exchange(m_Slots, {});
     }
 
@@ -84,6 +85,10 @@ private:
             m_Counted = true;
         }
         return m_Tree;
+    }
+    void LetTreeGo() {
+        m_Counted = false;
+        m_Tree.Clear();
     }
 
     std::vector<T> m_Slots;
