@@ -9,6 +9,12 @@ Variant OrEmptyText(const VARIANT& argument) {
     return IsMissing(argument) ? Variant::EmptyText() : Variant(argument);
 }
 
+// An object gives its default member; Nothing has none, and holds no value, as Null does.
+Variant ValueOf(const VARIANT& argument) {
+    Variant value = OrEmptyText(argument);
+    return value.IsObject() && !value.punkVal ? value : std::move(value).Plain();
+}
+
 // A category of this grid is listed under the key that it was added with, whatever its Key says by now.
 std::wstring KeyOf(_Category& object, const ItemList<Category>& categories) {
     Variant key = Variant::EmptyText();
@@ -34,10 +40,8 @@ HRESULT Properties::Add(BSTR key, BSTR name, VARIANT value, VARIANT defaultValue
         bool added = false;
         Guarded(
             kProperties, L"Add", [&] { property->SetAction(action); },
-            [&] { property->Value = font ? AllItems().Owner().ParentFont() : OrEmptyText(value).Plain(); },
-            [&] {
-                property->SetDefault(font ? OrEmptyText(defaultValue) : OrEmptyText(defaultValue).Plain());
-            },
+            [&] { property->Value = font ? AllItems().Owner().ParentFont() : ValueOf(value); },
+            [&] { property->SetDefault(font ? OrEmptyText(defaultValue) : ValueOf(defaultValue)); },
             [&] { property->KeepCategory(CategoryKey(category)); },
             [&] { added = AllItems().Add(property); });
         return added ? property : nullptr;

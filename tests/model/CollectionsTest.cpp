@@ -326,6 +326,22 @@ TEST_F(CollectionsTest, BadInputGivesOneReportAndChangesNothing) {
     }
 }
 
+// Nothing holds no value, as Null does, and is kept as it was given.
+TEST_F(CollectionsTest, NothingIsAValueAndADefaultLikeAnyOther) {
+    const Variant nothing(static_cast<IDispatch*>(nullptr));
+    for (const Variant& value : {nothing, Variant::Null()}) {
+        const Scripted added = properties.Child(L"Add", L"k", L"K", value, value);
+        ASSERT_TRUE(added);
+        for (const wchar_t* field : {L"Value", L"Default"}) {
+            const Variant kept = added.Do(field);
+            EXPECT_EQ(kept.vt, value.vt) << field;
+            EXPECT_EQ(kept.ToTextOrEmpty(), L"") << field;
+        }
+        properties.Do(L"Remove", L"k");
+    }
+    EXPECT_EQ(TakeReports(), Texts{});
+}
+
 TEST_F(CollectionsTest, ACategoryNumberThatNamesNoneEndsTheAdditionUnlessSilent) {
     AddCategories({L"c"});
     TakeEvents();

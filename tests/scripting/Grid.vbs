@@ -56,6 +56,12 @@ Expect "a key joined twice", members.Count, 3
 grid.Properties.Remove "title"
 Expect "a removed property's key", members.Count, 2
 
+' Nothing is a value, which holds none.
+Set property = grid.Properties.Add("nothing", "Nothing", Nothing, Nothing)
+Expect "Properties.Add(Nothing) Is Nothing", property Is Nothing, False
+Expect "a value of Nothing", property.Value Is Nothing, True
+grid.Properties.Remove "nothing"
+
 ' A call that cannot take its arguments answers the empty value of its type.
 errors.SilentError = True
 Set property = grid.Properties.Add("k", Null)
@@ -92,6 +98,15 @@ Expect "a value that was Null", copy.Properties.Item("depth").Value, ""
 grid.Properties.Clear
 grid.Categories.Clear
 Expect "what is left", grid.Properties.Count + grid.Categories.Count, 0
+
+' Insertions after a removal at the end that took the last hole along.
+Set members = grid.Categories.Add("holes", "Holes").Properties
+members.Add "a" : members.Add "b" : members.Add "c"
+members.Remove 2 : key = members.Item(2) : members.Remove 2
+members.Add "y", , 1 : members.Add "z", , 1 : members.Add "w" : members.Remove 2
+Expect "a list with insertions", members.Item(1) & members.Item(2) & members.Item(3), "zaw"
+members.Add "y2", , 1 : members.Remove 2 : members.Remove 1 : members.Add "p"
+Expect "the same list later", members.Item(1) & members.Item(2) & members.Item(3), "awp"
 
 path = "note.txt"
 text = "remember"
