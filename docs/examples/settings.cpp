@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "TolvanPropertyList.h"  // Made by the build, in build/x64/generated.
+#include "TolvanPropertyList.h"  // Made by scripts/build, in build/x64/generated and build/x86/generated.
 
 using Microsoft::WRL::ComPtr;
 

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "TolvanPropertyList.h"  // Made by the build, in build/x64/generated.
+#include "TolvanPropertyList.h"  // Made by scripts/build, in build/x64/generated and build/x86/generated.
 
 using Microsoft::WRL::ComPtr;
 
@@ -46,7 +46,8 @@ int Run(bool once) {
 
     WNDCLASSW frameClass{};
     frameClass.lpfnWndProc = FrameProcedure;
-    frameClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // IDC_ARROW, as a wide name also where UNICODE is not defined.
+    frameClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
     frameClass.lpszClassName = L"Frame";
     RegisterClassW(&frameClass);
     const HWND frame =

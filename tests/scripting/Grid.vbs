@@ -95,6 +95,31 @@ Expect "PropertiesRead", copy.PropertiesRead(path), True
 Expect "Description", copy.Properties.Item("width").Description, "In pixels"
 Expect "a value that was Null", copy.Properties.Item("depth").Value, ""
 
+' Default and Tag have no Set, and keep the object that a plain assignment gives them.
+Set property = grid.Properties.Item("width")
+On Error Resume Next
+Set property.Tag = errors
+number = Err.Number
+On Error GoTo 0
+Expect "Set Tag", number, 438
+property.Tag = errors
+property.Default = errors
+Expect "an object in Tag and Default", (property.Tag Is errors) And (property.Default Is errors), True
+
+' A category object gives its key, from another grid or after its removal, and joins this grid's list of that key.
+number = members.Count
+Set property = grid.Properties.Add("one", "One", 1, 1, 0, copy.Categories.Item("size"))
+Expect "another grid's category of a key here", property.Category & members.Count - number, "size1"
+Expect "the other grid's list", copy.Categories.Item("size").Properties.Count, 3
+copy.Categories.Add "colour"
+Set property = grid.Properties.Add("two", "Two", 1, 1, 0, copy.Categories.Item("colour"))
+Expect "another grid's category of a key not here", property.Category, "colour"
+grid.Categories.Add "gone"
+Set category = grid.Categories.Item("gone")
+grid.Categories.Remove "gone"
+Set property = grid.Properties.Add("three", "Three", 1, 1, 0, category)
+Expect "a removed category", property.Category & category.Properties.Count & copy.Categories.Item("colour").Properties.Count, "gone00"
+
 grid.Properties.Clear
 grid.Categories.Clear
 Expect "what is left", grid.Properties.Count + grid.Categories.Count, 0
