@@ -34,16 +34,14 @@ ValueCell PathCell(const Property& property, std::wstring text) {
     return wanted < substitutes.size() ? ValueCell{substitutes[wanted], true} : ValueCell{text};
 }
 
+// A value that names no colour, none at all too, is shown as the files keep it: as its text, without a
+// swatch.
 ValueCell ColorCell(const Property& property, std::wstring text) {
+    const std::optional<long> color = ColorNumber(text);
+    if (!color) return {std::move(text)};
     const tColorOptions options = ParseColorOptions(property.ExtendedText(cExColor));
-    std::optional<long> color = ColorNumber(text);
-    if (!color) {
-        text = property.Details().Default.ToTextOrEmpty();
-        color = ColorNumber(text);
-    }
-    if (!color) text = L"0";
-    if (options.Mode != ColorMode::RGB) text = ColorToText(color.value_or(0), options.Mode);
-    return {text, false, ValueCell::Swatch{static_cast<Color>(color.value_or(0)), options}};
+    if (options.Mode != ColorMode::RGB) text = ColorToText(*color, options.Mode);
+    return {std::move(text), false, ValueCell::Swatch{static_cast<Color>(*color), options}};
 }
 
 }  // namespace

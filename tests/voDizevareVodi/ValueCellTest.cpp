@@ -50,8 +50,6 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
         {cActionColor, 0x8000000FUL, L"-2147483633", L"ColorMode=HTML|x|colormode=rgb"},
         {cActionColor, 0x8000000FUL, L"&H8000000F&"},
         {cActionColor, 0x8000000FUL, buttonFace.c_str(), L"ColorMode=HTML|Border=0|Colors=System"},
-        {cActionColor, L"red", L"&H00FF0000&", L"", L"", 255},
-        {cActionColor, L"red", L"0", L"ColorMode=RGB||", L"", L"blue"},
     };
     for (const auto& [action, value, shown, parameter, format, defaultValue] : cases) {
         properties.Do(L"Clear");
@@ -93,6 +91,41 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
         EXPECT_TRUE(ShowsText({151, 1, 120, 13}, L""));
         Select(L"k");
         EXPECT_EQ(EditText(), L"");
+    }
+}
+
+// The data file and the INI file keep such a value as its text, and the cell shows the same.
+TEST_F(ValueCellTest, AColourRowThatHoldsNoColourShowsItsTextWithoutASwatch) {
+    const auto value = [](Variant given) { return [=](const Scripted& p) { p.Put(L"Value", given); }; };
+    const struct {
+        std::function<void(const Scripted&)> Give;
+        const wchar_t* Shown;
+        const wchar_t* Options = L"";
+        Variant Default = L"";
+    } cases[] = {
+        {value(Variant::Null()), L""},
+        {value(Variant::Missing()), L"", L"ColorMode=HTML|Border=1|Colors=System"},
+        {[](const Scripted& p) { p.PutRef(L"Value", nullptr); }, L""},
+        {value(L""), L"", L"", 255},
+        {value(L"red"), L"red", L"", 255},
+        {value(L"red"), L"red", L"ColorMode=RGB||", L"blue"},
+        {value(L"00FF00zz"), L"00FF00zz", L"ColorMode=HTML|Border=1|Colors=System"},
+        {value(L"&H00FF00&zz"), L"&H00FF00&zz"},
+        {value(0x12345678), L"305419896"},
+    };
+    for (const auto& [give, shown, options, defaultValue] : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << shown << "\" " << options);
+        properties.Do(L"Clear");
+        const Scripted property = Add(L"k", 0, cActionColor);
+        property.Extend(cExColor, options);
+        property.Put(L"Default", defaultValue);
+        give(property);
+        Update();
+        EXPECT_EQ(Pixel(153, 3), kWhite);
+        EXPECT_TRUE(ShowsText({151, 1, 120, 13}, shown, {.Format = DT_NOPREFIX}));
+        Select(L"k");
+        EXPECT_EQ(EditText(), shown);
+        EXPECT_EQ(PlaceOf(L"txtEdit").Left, 151);
     }
 }
 
