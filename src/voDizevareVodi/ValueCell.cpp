@@ -15,14 +15,14 @@ std::wstring Prefix(const Property& property, const std::wstring& value, bool wa
     return wanted && property.Action == cActionEnum ? value + L" - " : L"";
 }
 
+// A value that is no entry's, none at all too, is shown as it is: neither the default's entry nor the first
+// entry's value before it is what the row holds.
 ValueCell ChoiceCell(const Property& property, std::wstring text, bool showValue) {
-    if (text.empty()) text = property.Details().Default.ToTextOrEmpty();
     const ChoiceList choices(property.ExtendedText(cExEnumList));
-    if (choices.Empty()) return {text};
-
     const std::optional<int> found = choices.Find(text);
-    if (found) text = Formatted(property, choices.Text(*found));
-    const std::wstring prefix = Prefix(property, choices.Value(found.value_or(0)), showValue);
+    if (!found) return {std::move(text)};
+    text = Formatted(property, choices.Text(*found));
+    const std::wstring prefix = Prefix(property, choices.Value(*found), showValue);
     return {text.starts_with(prefix) ? text : prefix + text};
 }
 

@@ -33,11 +33,14 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
         {cActionCustomDialog, 3, L"3.00", L"", L"0.00"},
         {cActionFont, 3, L"3", L"", L"0.00"},
         {cActionBoolean, -1, L"True", L"0|False|-1|True"},
-        {cActionBoolean, L"", L"False", L"0|False|-1|True", L"", 0},
+        {cActionBoolean, L"", L"", L"0|False|-1|True", L"", 0},
+        {cActionBoolean, L"0", L"False", L"0|False|-1|True", L"", -1},
         {cActionEnum, 2, L"2 - Two", L"1|One|2|Two"},
         {cActionEnum, 2, L"2 - Two", L"1|1 - One|2|2 - Two"},
         {cActionEnum, 2, L"2 - TWO", L"1|One|2|Two", L">"},
-        {cActionEnum, 7, L"1 - 7", L"1|One|2|Two"},
+        {cActionEnum, 7, L"7", L"1|One|2|Two"},
+        {cActionEnum, L"words", L"words", L"1|One|2|Two", L">"},
+        {cActionEnum, L"", L"", L"1|One|2|Two", L"", 2},
         {cActionEnum, 1, L"1", L"1|One"},
         {cActionFile, L"a.txt", L"A.TXT", L"", L">"},
         {cActionFolder, L"C:\\", L"C:\\", L"(none)"},
@@ -82,6 +85,12 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
             p.Put(L"Action", cActionBoolean);
             p.Put(L"Default", Variant::Null());
             grid.Do(L"SetDefaultValues");
+        },
+        [](const Scripted& p) {
+            p.Put(L"Action", cActionEnum);
+            p.Extend(cExEnumList, L"1|One|2|Two");
+            p.Put(L"Default", 2);
+            p.Put(L"Value", Variant::Null());
         },
     };
     for (const auto& given : cases) {
