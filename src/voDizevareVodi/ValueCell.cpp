@@ -6,9 +6,10 @@
 namespace tolvan {
 namespace {
 
+// An empty value stays empty: a date format would show it as day zero, 30 December 1899.
 std::wstring Formatted(const Property& property, std::wstring text) {
     const std::wstring format = property.Details().Format.ToTextOrEmpty();
-    return IsBlank(format) ? std::move(text) : FormatValue(text, format);
+    return text.empty() || IsBlank(format) ? std::move(text) : FormatValue(text, format);
 }
 
 std::wstring Prefix(const Property& property, const std::wstring& value, bool wanted) {

@@ -30,6 +30,7 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
         {cActionDate, Variant::FromDate(36526), L"2000-01-01", L"", L"yyyy-mm-dd"},
         {cActionDate, Variant::FromDate(36527), L"1", L"", L"w"},  // a Sunday
         {cActionDate, Variant::FromDate(36526), L"7", L"", L"w"},
+        {cActionDate, L"", L"", L"", L"yyyy-mm-dd"},
         {cActionCustomDialog, 3, L"3.00", L"", L"0.00"},
         {cActionFont, 3, L"3", L"", L"0.00"},
         {cActionBoolean, -1, L"True", L"0|False|-1|True"},
@@ -90,6 +91,11 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
             p.Put(L"Action", cActionEnum);
             p.Extend(cExEnumList, L"1|One|2|Two");
             p.Put(L"Default", 2);
+            p.Put(L"Value", Variant::Null());
+        },
+        [](const Scripted& p) {
+            p.Put(L"Action", cActionDate);
+            p.Put(L"Format", L"Long Date");
             p.Put(L"Value", Variant::Null());
         },
     };
