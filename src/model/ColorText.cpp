@@ -5,10 +5,8 @@
 namespace tolvan {
 namespace {
 
-std::optional<long> HexPair(std::wstring_view text, size_t start) {
-    const std::wstring pair(text.substr(std::min(start, text.size()), 2));
-    if (pair.empty() || pair.find_first_not_of(L"0123456789ABCDEFabcdef") != pair.npos) return std::nullopt;
-    return std::stol(pair, nullptr, 16);
+long HexPair(std::wstring_view text, size_t start) {
+    return std::stol(std::wstring(text.substr(start, 2)), nullptr, 16);
 }
 
 }  // namespace
@@ -26,11 +24,9 @@ std::wstring RGB2HTML(int red, int green, int blue) { return CHex(red, 2) + CHex
 
 std::optional<long> HTML2VBColor(std::wstring_view text) {
     if (text.starts_with(L'#')) text.remove_prefix(1);
-    const auto red = HexPair(text, 0);
-    const auto green = HexPair(text, 2);
-    const auto blue = HexPair(text, 4);
-    if (!red || !green || !blue) return std::nullopt;
-    return *red + 256 * *green + 65536 * *blue;
+    if (text.size() != 6 || text.find_first_not_of(L"0123456789ABCDEFabcdef") != text.npos)
+        return std::nullopt;
+    return HexPair(text, 0) + 256 * HexPair(text, 2) + 65536 * HexPair(text, 4);
 }
 
 }  // namespace tolvan

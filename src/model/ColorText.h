@@ -14,8 +14,8 @@ constexpr int ColorBlue(long color) { return (color / 65536) & 255; }
 std::wstring CHex(long value, int length);
 // Six digits, red first, without "#".
 std::wstring RGB2HTML(int red, int green, int blue);
-// The reverse, with or without one "#"; what follows the sixth digit is ignored. Bad digits give nothing: the
-// user typed them, and they are no failure of the library.
+// The reverse, with or without one "#". A text that is not six digits and nothing more gives nothing: the
+// user typed it, and it is no failure of the library.
 std::optional<long> HTML2VBColor(std::wstring_view text);
 
 }  // namespace tolvan

@@ -6,23 +6,24 @@
 namespace tolvan {
 namespace {
 
+// An empty value stays empty: a date format would show it as day zero, 30 December 1899.
 std::wstring Formatted(const Property& property, std::wstring text) {
     const std::wstring format = property.Details().Format.ToTextOrEmpty();
-    return IsBlank(format) ? std::move(text) : FormatValue(text, format);
+    return text.empty() || IsBlank(format) ? std::move(text) : FormatValue(text, format);
 }
 
 std::wstring Prefix(const Property& property, const std::wstring& value, bool wanted) {
     return wanted && property.Action == cActionEnum ? value + L" - " : L"";
 }
 
+// A value that is no entry's, none at all too, is shown as it is: neither the default's entry nor the first
+// entry's value before it is what the row holds.
 ValueCell ChoiceCell(const Property& property, std::wstring text, bool showValue) {
-    if (text.empty()) text = property.Details().Default.ToTextOrEmpty();
     const ChoiceList choices(property.ExtendedText(cExEnumList));
-    if (choices.Empty()) return {text};
-
     const std::optional<int> found = choices.Find(text);
-    if (found) text = Formatted(property, choices.Text(*found));
-    const std::wstring prefix = Prefix(property, choices.Value(found.value_or(0)), showValue);
+    if (!found) return {std::move(text)};
+    text = Formatted(property, choices.Text(*found));
+    const std::wstring prefix = Prefix(property, choices.Value(*found), showValue);
     return {text.starts_with(prefix) ? text : prefix + text};
 }
 
@@ -34,16 +35,14 @@ ValueCell PathCell(const Property& property, std::wstring text) {
     return wanted < substitutes.size() ? ValueCell{substitutes[wanted], true} : ValueCell{text};
 }
 
+// A value that names no colour, none at all too, is shown as the files keep it: as its text, without a
+// swatch.
 ValueCell ColorCell(const Property& property, std::wstring text) {
+    const std::optional<long> color = ColorNumber(text);
+    if (!color) return {std::move(text)};
     const tColorOptions options = ParseColorOptions(property.ExtendedText(cExColor));
-    std::optional<long> color = ColorNumber(text);
-    if (!color) {
-        text = property.Details().Default.ToTextOrEmpty();
-        color = ColorNumber(text);
-    }
-    if (!color) text = L"0";
-    if (options.Mode != ColorMode::RGB) text = ColorToText(color.value_or(0), options.Mode);
-    return {text, false, ValueCell::Swatch{static_cast<Color>(color.value_or(0)), options}};
+    if (options.Mode != ColorMode::RGB) text = ColorToText(*color, options.Mode);
+    return {std::move(text), false, ValueCell::Swatch{static_cast<Color>(*color), options}};
 }
 
 }  // namespace

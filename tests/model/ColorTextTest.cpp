@@ -23,10 +23,12 @@ TEST(ColorText, AColorIsTakenApartByDivision) {
     EXPECT_EQ(html(static_cast<long>(0x8000000F)), L"0F0101");
 }
 
-TEST(ColorText, SixDigitsAreReadRedFirst) {
-    for (const wchar_t* text : {L"#FF8000", L"ff8000", L"FF80001234", L"FF800"})
-        EXPECT_EQ(HTML2VBColor(text), 0x0080FF) << text;
-    for (const wchar_t* text : {L"##FF8000", L"#12", L"GG0000", L"FF00", L"-10000", L""})
+TEST(ColorText, SixDigitsAndNothingMoreAreReadRedFirst) {
+    for (const wchar_t* text : {L"#FF8000", L"ff8000"}) EXPECT_EQ(HTML2VBColor(text), 0x0080FF) << text;
+    EXPECT_EQ(HTML2VBColor(L"00FF00"), 0x00FF00);
+    for (const wchar_t* text :
+         {L"##FF8000", L"#12", L"GG0000", L"FF00", L"FF800", L"-10000", L"", L"00FF00zz", L"FF8000zzz",
+          L"#FF8000z", L"FF80001234", L" FF8000", L"FF8000 ", L"FF 8000"})
         EXPECT_EQ(HTML2VBColor(text), std::nullopt) << text;
 }
 

@@ -53,6 +53,9 @@ TEST(ColorOptions, TypedTextIsReadWhereItIsAColourInItsForm) {
         {ColorMode::HTML, L"GG0000", std::nullopt},     {ColorMode::HTML, L"FF00", std::nullopt},
         {ColorMode::HTML, L"", std::nullopt},           {ColorMode::RGB, L"blue", std::nullopt},
         {ColorMode::RGB, L"99999999999", std::nullopt}, {ColorMode::RGB, L"", std::nullopt},
+        {ColorMode::HTML, L"00FF00zz", std::nullopt},   {ColorMode::HTML, L"#FF8000zzz", std::nullopt},
+        {ColorMode::HTML, L"FF800", std::nullopt},      {ColorMode::VB, L"&H00FF8000&zz", std::nullopt},
+        {ColorMode::RGB, L"33023zz", std::nullopt},
     };
     for (const auto& [mode, text, color] : cases) EXPECT_EQ(ColorFromText(text, mode), color) << text;
 }

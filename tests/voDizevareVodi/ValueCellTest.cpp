@@ -30,14 +30,18 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
         {cActionDate, Variant::FromDate(36526), L"2000-01-01", L"", L"yyyy-mm-dd"},
         {cActionDate, Variant::FromDate(36527), L"1", L"", L"w"},  // a Sunday
         {cActionDate, Variant::FromDate(36526), L"7", L"", L"w"},
+        {cActionDate, L"", L"", L"", L"yyyy-mm-dd"},
         {cActionCustomDialog, 3, L"3.00", L"", L"0.00"},
         {cActionFont, 3, L"3", L"", L"0.00"},
         {cActionBoolean, -1, L"True", L"0|False|-1|True"},
-        {cActionBoolean, L"", L"False", L"0|False|-1|True", L"", 0},
+        {cActionBoolean, L"", L"", L"0|False|-1|True", L"", 0},
+        {cActionBoolean, L"0", L"False", L"0|False|-1|True", L"", -1},
         {cActionEnum, 2, L"2 - Two", L"1|One|2|Two"},
         {cActionEnum, 2, L"2 - Two", L"1|1 - One|2|2 - Two"},
         {cActionEnum, 2, L"2 - TWO", L"1|One|2|Two", L">"},
-        {cActionEnum, 7, L"1 - 7", L"1|One|2|Two"},
+        {cActionEnum, 7, L"7", L"1|One|2|Two"},
+        {cActionEnum, L"words", L"words", L"1|One|2|Two", L">"},
+        {cActionEnum, L"", L"", L"1|One|2|Two", L"", 2},
         {cActionEnum, 1, L"1", L"1|One"},
         {cActionFile, L"a.txt", L"A.TXT", L"", L">"},
         {cActionFolder, L"C:\\", L"C:\\", L"(none)"},
@@ -50,8 +54,6 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
         {cActionColor, 0x8000000FUL, L"-2147483633", L"ColorMode=HTML|x|colormode=rgb"},
         {cActionColor, 0x8000000FUL, L"&H8000000F&"},
         {cActionColor, 0x8000000FUL, buttonFace.c_str(), L"ColorMode=HTML|Border=0|Colors=System"},
-        {cActionColor, L"red", L"&H00FF0000&", L"", L"", 255},
-        {cActionColor, L"red", L"0", L"ColorMode=RGB||", L"", L"blue"},
     };
     for (const auto& [action, value, shown, parameter, format, defaultValue] : cases) {
         properties.Do(L"Clear");
@@ -85,6 +87,17 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
             p.Put(L"Default", Variant::Null());
             grid.Do(L"SetDefaultValues");
         },
+        [](const Scripted& p) {
+            p.Put(L"Action", cActionEnum);
+            p.Extend(cExEnumList, L"1|One|2|Two");
+            p.Put(L"Default", 2);
+            p.Put(L"Value", Variant::Null());
+        },
+        [](const Scripted& p) {
+            p.Put(L"Action", cActionDate);
+            p.Put(L"Format", L"Long Date");
+            p.Put(L"Value", Variant::Null());
+        },
     };
     for (const auto& given : cases) {
         properties.Do(L"Clear");
@@ -93,6 +106,41 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
         EXPECT_TRUE(ShowsText({151, 1, 120, 13}, L""));
         Select(L"k");
         EXPECT_EQ(EditText(), L"");
+    }
+}
+
+// The data file and the INI file keep such a value as its text, and the cell shows the same.
+TEST_F(ValueCellTest, AColourRowThatHoldsNoColourShowsItsTextWithoutASwatch) {
+    const auto value = [](Variant given) { return [=](const Scripted& p) { p.Put(L"Value", given); }; };
+    const struct {
+        std::function<void(const Scripted&)> Give;
+        const wchar_t* Shown;
+        const wchar_t* Options = L"";
+        Variant Default = L"";
+    } cases[] = {
+        {value(Variant::Null()), L""},
+        {value(Variant::Missing()), L"", L"ColorMode=HTML|Border=1|Colors=System"},
+        {[](const Scripted& p) { p.PutRef(L"Value", nullptr); }, L""},
+        {value(L""), L"", L"", 255},
+        {value(L"red"), L"red", L"", 255},
+        {value(L"red"), L"red", L"ColorMode=RGB||", L"blue"},
+        {value(L"00FF00zz"), L"00FF00zz", L"ColorMode=HTML|Border=1|Colors=System"},
+        {value(L"&H00FF00&zz"), L"&H00FF00&zz"},
+        {value(0x12345678), L"305419896"},
+    };
+    for (const auto& [give, shown, options, defaultValue] : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << shown << "\" " << options);
+        properties.Do(L"Clear");
+        const Scripted property = Add(L"k", 0, cActionColor);
+        property.Extend(cExColor, options);
+        property.Put(L"Default", defaultValue);
+        give(property);
+        Update();
+        EXPECT_EQ(Pixel(153, 3), kWhite);
+        EXPECT_TRUE(ShowsText({151, 1, 120, 13}, shown, {.Format = DT_NOPREFIX}));
+        Select(L"k");
+        EXPECT_EQ(EditText(), shown);
+        EXPECT_EQ(PlaceOf(L"txtEdit").Left, 151);
     }
 }
 
