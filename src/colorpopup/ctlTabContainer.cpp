@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/TolvanAbout.h"
+#include "dialogs/TolvanAbout.h"
 #include "platform/base/ScopedValue.h"
 #include "platform/components/CommonDialog.h"
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "colorpopup/SystemColors.h"
-#include "model/Ini.h"
-#include "model/basError.h"
-#include "model/basPropertyList.h"
 #include "platform/base/File.h"
+#include "platform/base/Ini.h"
 #include "platform/base/Text.h"
+#include "platform/ui/FormOnTop.h"
+#include "reports/basError.h"
 
 namespace tolvan {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Gradient.h"
+#include "platform/gdi/Gradient.h"
 
 namespace tolvan {
 

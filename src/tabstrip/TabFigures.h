@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "model/Gradient.h"
+#include "platform/gdi/Gradient.h"
 #include "tabstrip/TabColors.h"
 
 namespace tolvan::figures {

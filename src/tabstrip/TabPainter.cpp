@@ -1,8 +1,8 @@
 #include "tabstrip/TabPainter.h"
 
 #include "TolvanPropertyList.h"
-#include "model/Rotation.h"
 #include "platform/base/Numbers.h"
+#include "platform/gdi/Rotation.h"
 #include "tabstrip/TabFigures.h"
 
 namespace tolvan {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "model/TolvanAbout.h"
+#include "dialogs/TolvanAbout.h"
 #include "platform/base/Numbers.h"
 #include "tabstrip/TabMeasure.h"
 #include "tabstrip/TabPainter.h"

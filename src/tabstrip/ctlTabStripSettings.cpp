@@ -2,7 +2,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "model/basPropertyList.h"
+#include "platform/gdi/Font.h"
 #include "tabstrip/basControl.h"
 #include "tabstrip/ctlTabStrip.h"
 

@@ -1,7 +1,7 @@
 #include "typelib/Classes.h"
 
-#include "model/Error.h"
-#include "model/SpEv.h"
+#include "reports/Error.h"
+#include "services/SpEv.h"
 #include "voDizevareVodi/voDizevareVodi.h"
 
 namespace tolvan {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/basPropertyList.h"
+#include "platform/gdi/Font.h"
 
 namespace tolvan {
 

@@ -5,7 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "model/basPropertyList.h"
+#include "platform/base/File.h"
+#include "platform/base/Guarded.h"
 #include "platform/base/Text.h"
 
 namespace tolvan {

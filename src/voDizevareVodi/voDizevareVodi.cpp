@@ -1,8 +1,8 @@
 #include "voDizevareVodi/voDizevareVodi.h"
 
+#include "dialogs/TolvanAbout.h"
 #include "model/Categories.h"
 #include "model/Properties.h"
-#include "model/TolvanAbout.h"
 #include "voDizevareVodi/files/ItemFiles.h"
 
 namespace tolvan {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "TolvanPropertyList.h"
-#include "model/Gradient.h"
+#include "platform/gdi/Gradient.h"
 
 namespace tolvan {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/Gradient.h"
+#include "platform/gdi/Gradient.h"
 #include "widgets/ScrollGeometry.h"
 
 namespace tolvan {

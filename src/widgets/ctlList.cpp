@@ -1,8 +1,8 @@
 #include "widgets/ctlList.h"
 
-#include "model/ColorScheme.h"
-#include "model/basError.h"
 #include "platform/base/Text.h"
+#include "reports/basError.h"
+#include "widgets/ColorScheme.h"
 
 namespace tolvan {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "model/TolvanAbout.h"
-#include "model/basPropertyList.h"
+#include "dialogs/TolvanAbout.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ScopedValue.h"
 #include "platform/base/Text.h"
+#include "platform/gdi/Font.h"
 #include "platform/ui/MessagePump.h"
 
 namespace tolvan {

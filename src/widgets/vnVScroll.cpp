@@ -1,7 +1,7 @@
 #include "widgets/vnVScroll.h"
 
-#include "model/Gradient.h"
-#include "model/TolvanAbout.h"
+#include "dialogs/TolvanAbout.h"
+#include "platform/gdi/Gradient.h"
 #include "platform/ui/MessagePump.h"
 
 namespace tolvan {

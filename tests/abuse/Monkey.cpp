@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/Bag.h"
-#include "model/basError.h"
 #include "platform/com/DynamicObject.h"
+#include "reports/basError.h"
 #include "support/UserInput.h"
 #include "voDizevareVodi/voDizevareVodi.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/TolvanAbout.h"
+#include "dialogs/TolvanAbout.h"
 #include "support/Dialogs.h"
 #include "support/Reports.h"
 #include "support/TestForm.h"

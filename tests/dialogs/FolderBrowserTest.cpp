@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/basFolder.h"
+#include "dialogs/basFolder.h"
 #include "support/Dialogs.h"
 #include "support/TempFolder.h"
 

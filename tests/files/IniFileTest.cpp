@@ -3,8 +3,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "model/Ini.h"
 #include "model/ItemsFixture.h"
+#include "platform/base/Ini.h"
 #include "support/TempFolder.h"
 #include "voDizevareVodi/files/IniFile.h"
 #include "voDizevareVodi/files/ItemFiles.h"

@@ -1,5 +1,5 @@
 #include "model/ItemsFixture.h"
-#include "model/basError.h"
+#include "reports/basError.h"
 #include "support/ValueWithoutText.h"
 
 namespace tolvan {

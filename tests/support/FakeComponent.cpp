@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "model/basError.h"
 #include "platform/com/ComObject.h"
+#include "reports/basError.h"
 
 namespace tolvan {
 namespace {

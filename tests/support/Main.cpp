@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/basError.h"
+#include "reports/basError.h"
 #include "support/FakeComponent.h"
 #include "support/Reports.h"
 

@@ -83,6 +83,13 @@ bool PathExists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool FileExists(const std::wstring& name) {
+    // The prefix of long paths is no wildcard.
+    const std::wstring_view path =
+        std::wstring_view(name).starts_with(L"\\\\?\\") ? std::wstring_view(name).substr(4) : name;
+    return path.find_first_of(L"*?") == path.npos && PathExists(name);
+}
+
 std::string ReadWholeFile(const std::wstring& path) {
     const OwnedFile file =
         Open(FullPath(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);

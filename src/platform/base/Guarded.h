@@ -18,6 +18,9 @@ inline constexpr const wchar_t* kClass = L"Klassenmodul";
 inline constexpr const wchar_t* kModule = L"Modul";
 inline constexpr const wchar_t* kForm = L"Formular";
 
+// The name under which the shared routines report, whichever file holds them.
+inline constexpr Source kBasPropertyList{kModule, L"basPropertyList"};
+
 // Disposes of a failure and tells whether the procedure goes on. The library's reporter defines it.
 // A report runs foreign code or a message box: whoever may report may be re-entered.
 bool HandleFailure(const Source& source, std::wstring_view procedure, const Failure& failure) noexcept;

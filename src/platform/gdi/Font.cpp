@@ -25,6 +25,12 @@ Font Font::Clone() const {
     return clone;
 }
 
+Font CloneFont(const Font& font) {
+    Font clone;
+    Guarded(kBasPropertyList, L"CloneFont", [&] { clone = font.Clone(); });
+    return clone;
+}
+
 ComPtr<IFontDisp> Font::Dispatch() const { return Query<IFontDisp>(m_Font.Get()); }
 
 LOGFONTW Font::Describe() const {

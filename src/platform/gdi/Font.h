@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/base/Guarded.h"
 #include "platform/com/Variant.h"
 
 namespace tolvan {
@@ -30,5 +31,8 @@ public:
 private:
     ComPtr<IFont> m_Font;
 };
+
+// An independent copy; no font for no font, and after a reported failure.
+Font CloneFont(const Font& font);
 
 }  // namespace tolvan

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "model/basPropertyList.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/gdi/Units.h"
+#include "platform/ui/FormOnTop.h"
 
 namespace tolvan {
 namespace {

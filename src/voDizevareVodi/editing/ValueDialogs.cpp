@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "model/basFolder.h"
-#include "model/basPropertyList.h"
+#include "dialogs/basFolder.h"
 #include "platform/base/Text.h"
+#include "platform/gdi/Font.h"
 #include "voDizevareVodi/OptionItems.h"
 
 namespace tolvan {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "model/ColorScheme.h"
 #include "platform/base/Numbers.h"
 #include "voDizevareVodi/view/Glyph.h"
+#include "widgets/ColorScheme.h"
 
 namespace tolvan {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/basError.h"
+#include "reports/basError.h"
 #include "voDizevareVodi/Settings.h"
 
 namespace tolvan {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TolvanPropertyList.h"
-#include "model/basError.h"
 #include "platform/com/Dual.h"
+#include "reports/basError.h"
 
 namespace tolvan {
 

@@ -1,11 +1,11 @@
-#include "model/AboutArtwork.h"
+#include "dialogs/AboutArtwork.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 
-#include "model/Gradient.h"
+#include "platform/gdi/Gradient.h"
 
 namespace tolvan {
 namespace {

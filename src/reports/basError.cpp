@@ -1,13 +1,13 @@
-#include "model/basError.h"
+#include "reports/basError.h"
 
 #include <array>
 #include <cstring>
 
 #include "Version.h"
-#include "model/App.h"
 #include "platform/base/ScopedValue.h"
 #include "platform/base/Text.h"
 #include "platform/com/LateBound.h"
+#include "reports/App.h"
 
 namespace tolvan {
 namespace {

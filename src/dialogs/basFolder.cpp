@@ -1,4 +1,4 @@
-#include "model/basFolder.h"
+#include "dialogs/basFolder.h"
 
 #include <shlobj.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/Gradient.h"
+#include "platform/gdi/Gradient.h"
 
 namespace tolvan {
 namespace {

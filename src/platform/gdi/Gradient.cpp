@@ -1,9 +1,9 @@
-#include "model/Gradient.h"
+#include "platform/gdi/Gradient.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "model/basPropertyList.h"
+#include "platform/base/Guarded.h"
 #include "platform/base/Numbers.h"
 
 namespace tolvan {

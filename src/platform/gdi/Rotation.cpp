@@ -1,8 +1,8 @@
-#include "model/Rotation.h"
+#include "platform/gdi/Rotation.h"
 
 #include <cmath>
 
-#include "model/basPropertyList.h"
+#include "platform/base/Guarded.h"
 #include "platform/base/Numbers.h"
 
 namespace tolvan {

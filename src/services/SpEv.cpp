@@ -1,4 +1,4 @@
-#include "model/SpEv.h"
+#include "services/SpEv.h"
 
 #include <mmsystem.h>
 #include <uxtheme.h>
@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 
-#include "model/basPropertyList.h"
 #include "platform/base/File.h"
 #include "platform/base/Text.h"
 #include "platform/com/LateBound.h"

@@ -1,4 +1,4 @@
-#include "model/Ini.h"
+#include "platform/base/Ini.h"
 
 #include <gtest/gtest.h>
 

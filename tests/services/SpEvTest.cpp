@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/SpEv.h"
 #include "platform/com/DynamicObject.h"
+#include "services/SpEv.h"
 #include "support/Reports.h"
 #include "support/Scripted.h"
 #include "support/TempFolder.h"

@@ -1,9 +1,9 @@
-#include "model/Ini.h"
+#include "platform/base/Ini.h"
 
 #include <optional>
 
-#include "model/basPropertyList.h"
 #include "platform/base/File.h"
+#include "platform/base/Guarded.h"
 #include "platform/base/Numbers.h"
 
 namespace tolvan {

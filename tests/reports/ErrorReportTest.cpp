@@ -2,11 +2,11 @@
 
 #include <regex>
 
-#include "model/Error.h"
 #include "model/ItemsFixture.h"
-#include "model/SpEv.h"
 #include "platform/com/DynamicObject.h"
 #include "platform/com/LateBound.h"
+#include "reports/Error.h"
+#include "services/SpEv.h"
 #include "support/Dialogs.h"
 #include "support/FakeComponent.h"
 #include "support/Reports.h"
@@ -99,7 +99,7 @@ TEST_F(ErrorReport, IsAppendedToTheLog) {
     const std::regex twoRecords(
         "([0-9/.-]+ [0-9]+:[^\r]+\r\nError no.: 5\r\nError description: Invalid procedure call or "
         "argument\r\n"
-        "Project: test_model\r\nModule: Klassenmodul Properties\r\nLine/Procedure: 0/Item\r\nVersion: "
+        "Project: test_reports\r\nModule: Klassenmodul Properties\r\nLine/Procedure: 0/Item\r\nVersion: "
         "1.0.0\r\n-{30}\r\n){2}");
     EXPECT_TRUE(std::regex_match(folder.Read(L"TolvanError.txt"), twoRecords))
         << folder.Read(L"TolvanError.txt");
@@ -122,7 +122,7 @@ TEST_F(ErrorReport, TellsTheHandlerTheHostsRealPathAndTheLibrary) {
     });
     const FakeComponent installed(kHandler, handler.Get());
     Guarded(kHere, L"Item", Fail);
-    EXPECT_EQ(told, (Texts{ModuleFolder() + L"\\test_model.exe", L"test_model", L"Klassenmodul"}));
+    EXPECT_EQ(told, (Texts{ModuleFolder() + L"\\test_reports.exe", L"test_reports", L"Klassenmodul"}));
 }
 
 TEST_F(ErrorReport, IsShownWhenTheHandlerDoesNotWork) {

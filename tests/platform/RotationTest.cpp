@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/Rotation.h"
+#include "platform/gdi/Rotation.h"
 #include "support/Reports.h"
 
 namespace tolvan {

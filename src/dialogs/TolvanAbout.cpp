@@ -1,9 +1,9 @@
-#include "model/TolvanAbout.h"
+#include "dialogs/TolvanAbout.h"
 
 #include <shellapi.h>
 
 #include "Version.h"
-#include "model/AboutArtwork.h"
+#include "dialogs/AboutArtwork.h"
 #include "platform/base/ScopedValue.h"
 #include "platform/base/Text.h"
 #include "platform/com/LateBound.h"
