@@ -1,0 +1,216 @@
+#include "abuse/CollectionSteps.h"
+
+#include <array>
+#include <cwctype>
+
+namespace tolvan {
+namespace {
+
+constexpr std::array kOps{"Properties.Add",    "Properties.Remove",
+                          "Properties.Item",   "Properties.Exist",
+                          "Properties.Clear",  "Categories.Add",
+                          "Categories.Remove", "Categories.Clear",
+                          "Members.Add",       "Members.Remove",
+                          "Members.Item",      "For Each member",
+                          "Property.Key",      "Property.Name",
+                          "Property.Category", "Category.Key",
+                          "Category.Opened",   "Update",
+                          "OrderStyle",        "data file round trip",
+                          "INI round trip",    "Fill"};
+
+constexpr size_t kSmall = 5;  // Items of a tiny grid, at most.
+
+std::string Narrow(const std::wstring& text) { return {text.begin(), text.end()}; }
+
+std::string Describe(const Arg& arg) {
+    switch (arg.Kind) {
+        case Arg::Kind::Missing: return "-";
+        case Arg::Kind::Text: return '"' + Narrow(arg.Text) + '"';
+        case Arg::Kind::Number: return std::to_string(arg.Number);
+        case Arg::Kind::CategoryObject: return "Categories(" + std::to_string(arg.Number) + ")";
+    }
+    return "?";
+}
+
+Arg Text(std::wstring text) { return {Arg::Kind::Text, std::move(text)}; }
+Arg Number(int number) { return {Arg::Kind::Number, {}, number}; }
+
+}  // namespace
+
+std::string Describe(const Step& step) {
+    std::string text = kOps[static_cast<size_t>(step.Op)];
+    text += " target " + std::to_string(step.Target) + " number " + std::to_string(step.Number);
+    if (!step.Text.empty()) text += " text \"" + Narrow(step.Text) + '"';
+    if (!step.Name.empty()) text += " name \"" + Narrow(step.Name) + '"';
+    return text + ' ' + Describe(step.A) + ' ' + Describe(step.B) + ' ' + Describe(step.C);
+}
+
+// Few names, so that many are equal, and some that differ in case alone.
+std::wstring StepMaker::SomeName() {
+    if (OneIn(4)) return Fresh(L"n");
+    return std::wstring(1, OneIn(3) ? L'N' : L'n') + std::to_wstring(Below(8));
+}
+
+std::wstring StepMaker::AnyCase(std::wstring key) {
+    if (OneIn(2)) return key;
+    for (wchar_t& character : key) character = static_cast<wchar_t>(std::towupper(character));
+    return key;
+}
+
+Arg StepMaker::PropertyIndex(const plain::Grid& grid) {
+    const auto count = static_cast<int>(grid.Properties.size());
+    const int dice = Below(20);
+    if (count > 0 && dice < 9) return Text(AnyCase(grid.Properties[Below(count)].ListedKey));
+    if (count > 0 && dice < 17) return Number(1 + Below(count));
+    return OneIn(2) ? Text(Fresh(L"x")) : Number(OneIn(2) ? 0 : count + 1);
+}
+
+Arg StepMaker::CategoryIndex(const plain::Grid& grid) {
+    const auto count = static_cast<int>(grid.Categories.size());
+    const int dice = Below(20);
+    if (count > 0 && dice < 9) return Text(AnyCase(grid.Categories[Below(count)].ListedKey));
+    if (count > 0 && dice < 17) return Number(1 + Below(count));
+    return OneIn(2) ? Text(Fresh(L"x")) : Number(OneIn(2) ? 0 : count + 1);
+}
+
+// How Properties.Add is told the category: mostly one that is there, in any of the ways.
+Arg StepMaker::CategoryArgument(const plain::Grid& grid) {
+    const auto count = static_cast<int>(grid.Categories.size());
+    const int dice = Below(20);
+    if (dice < 5 || count == 0) return dice < 19 ? Arg{} : Text(Fresh(L"x"));
+    if (dice < 12) return Text(AnyCase(grid.Categories[Below(count)].ListedKey));
+    if (dice < 15) return Number(1 + Below(count));
+    if (dice < 18) return {Arg::Kind::CategoryObject, {}, 1 + Below(count)};
+    return dice < 19 ? Text(Fresh(L"x")) : Number(count + 1);
+}
+
+Arg StepMaker::MemberIndex(const plain::MemberList& list) {
+    const auto count = static_cast<int>(list.Entries.size());
+    std::vector<std::wstring> keys;
+    for (const plain::Entry& entry : list.Entries) {
+        if (entry.CollectionKey) keys.push_back(*entry.CollectionKey);
+    }
+    const int dice = Below(20);
+    if (!keys.empty() && dice < 7) return Text(AnyCase(keys[Below(static_cast<int>(keys.size()))]));
+    if (count > 0 && dice < 17) return Number(1 + Below(count));
+    return OneIn(2) ? Text(Fresh(L"y")) : Number(OneIn(2) ? 0 : count + 1);
+}
+
+Arg StepMaker::Value() {
+    switch (Below(10)) {
+        case 0: return Text(L"");
+        case 1: return Text(OneIn(2) ? L" spaced " : L"\"quoted\"");
+        case 2:
+        case 3: return Number(Below(1000));
+        default: return Text(Fresh(L"v"));
+    }
+}
+
+// On the list of a category of the grid, or one that a host kept of a category gone.
+Step StepMaker::ListStep(const plain::Grid& grid) {
+    const size_t lists = grid.Categories.size() + grid.Detached.size();
+    if (lists == 0) return {.Op = Op::AddCategory, .Text = Fresh(L"c"), .Name = SomeName(), .Number = 1};
+    Step step{.Target = static_cast<size_t>(Below(static_cast<int>(lists)))};
+    const plain::MemberList& list = step.Target < grid.Categories.size()
+                                        ? *grid.Categories[step.Target].Members
+                                        : *grid.Detached[step.Target - grid.Categories.size()];
+    const int dice = Below(20);
+    if (dice < 8) {
+        step.Op = Op::AddMember;
+        const auto count = static_cast<int>(grid.Properties.size());
+        if (count > 0 && !OneIn(3)) {
+            const plain::Property& property = grid.Properties[Below(count)];
+            step.Text = AnyCase(OneIn(4) ? property.Key : property.ListedKey);
+        } else {
+            step.Text = Fresh(L"k");
+        }
+        const int key = Below(20);
+        if (key >= 12) step.A = key < 19 ? Text(Fresh(L"m")) : Number(7);
+        if (key == 11 && !list.Entries.empty()) step.A = MemberIndex(list);
+        const int place = Below(20);
+        if (place >= 13 && place < 16) step.B = MemberIndex(list);
+        if (place >= 16) step.C = MemberIndex(list);
+        if (place == 19) step.B = MemberIndex(list);
+    } else {
+        step.Op = dice < 13 ? Op::RemoveMember : dice < 18 ? Op::FindMember : Op::WalkMembers;
+        step.A = MemberIndex(list);
+    }
+    return step;
+}
+
+Step StepMaker::ItemStep(const plain::Grid& grid) {
+    const auto properties = static_cast<int>(grid.Properties.size());
+    const auto categories = static_cast<int>(grid.Categories.size());
+    const int dice = Below(10);
+    if (categories > 0 && dice >= 8) {
+        const auto target = static_cast<size_t>(Below(categories));
+        if (dice == 8) return {.Op = Op::SetCategoryKey, .Target = target, .Text = Fresh(L"q")};
+        return {.Op = Op::SetOpened, .Target = target, .Number = Below(2)};
+    }
+    if (properties == 0) return {.Op = Op::Update};
+    Step step{.Target = static_cast<size_t>(Below(properties))};
+    if (dice < 2) {
+        step.Op = Op::SetKey;
+        step.Text = Fresh(L"r");
+    } else if (dice < 3) {
+        step.Op = Op::SetName;
+        step.Text = SomeName();
+    } else {
+        step.Op = Op::SetCategory;
+        const int kind = Below(10);
+        if (categories > 0 && kind < 5) {
+            const plain::Category& category = grid.Categories[Below(categories)];
+            step.A = Text(AnyCase(kind == 4 ? category.Key : category.ListedKey));
+        } else {
+            step.A = kind < 7 ? Text(L"") : kind < 9 ? Text(Fresh(L"x")) : Number(1 + Below(3));
+        }
+    }
+    return step;
+}
+
+Step StepMaker::Next(const plain::Grid& grid) {
+    const size_t count = grid.Properties.size();
+    const bool large = count > 100;
+    if (!large && OneIn(1'500))
+        return {.Op = Op::Fill,
+                .Target = static_cast<size_t>(Below(5)),
+                .Text = Fresh(L"f"),
+                .Number = 10'000 + Below(3'000)};
+    if (large && OneIn(3'000)) return {.Op = OneIn(2) ? Op::ClearProperties : Op::ClearCategories};
+    // A large grid sorts at every Update after a change, and its rows are walked one key at a time, so it
+    // does both seldom.
+    const size_t walk = !large || OneIn(100) ? 1 : 0;
+    const int dice = Below(100);
+    if (dice < 18 && (large || count < kSmall || OneIn(8))) {
+        const std::wstring key = count > 0 && OneIn(12)
+                                     ? AnyCase(grid.Properties[Below(static_cast<int>(count))].ListedKey)
+                                     : Fresh(L"k");
+        return {.Op = Op::AddProperty,
+                .Text = key,
+                .Name = SomeName(),
+                .A = Value(),
+                .B = CategoryArgument(grid)};
+    }
+    if (dice < 30) return {.Op = Op::RemoveProperty, .A = PropertyIndex(grid)};
+    if (dice < 37) return {.Op = Op::FindProperty, .A = PropertyIndex(grid)};
+    if (dice < 40) return {.Op = Op::PropertyExists, .A = PropertyIndex(grid)};
+    if (dice < 44 && (grid.Categories.size() < (large ? 8 : kSmall) || OneIn(10))) {
+        const std::wstring key =
+            !grid.Categories.empty() && OneIn(10)
+                ? AnyCase(grid.Categories[Below(static_cast<int>(grid.Categories.size()))].ListedKey)
+                : Fresh(L"c");
+        return {.Op = Op::AddCategory, .Text = key, .Name = SomeName(), .Number = Below(4) != 0};
+    }
+    if (dice < 46) return {.Op = Op::RemoveCategory, .A = CategoryIndex(grid)};
+    if (dice < 63) return ListStep(grid);
+    if (dice < 74) return ItemStep(grid);
+    if (dice < 81 && large && !OneIn(8)) return {.Op = Op::FindProperty, .A = PropertyIndex(grid)};
+    if (dice < 78) return {.Op = Op::Update, .Target = walk};
+    if (dice < 81) return {.Op = Op::SetOrderStyle, .Target = walk, .Number = Below(2)};
+    if (dice < 83 && !large) return {.Op = OneIn(2) ? Op::ClearProperties : Op::ClearCategories};
+    if (dice < 85 && (!large || OneIn(100)))
+        return {.Op = OneIn(2) ? Op::SaveAndReadDataFile : Op::ExportAndImportIni};
+    return {.Op = Op::FindProperty, .A = PropertyIndex(grid)};
+}
+
+}  // namespace tolvan
