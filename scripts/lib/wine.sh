@@ -33,8 +33,9 @@ stop_wine() {
     [[ -z $display_pid ]] || kill "$display_pid" 2>/dev/null || true
 }
 
+# The tests type through the display's X server with xdotool, as a person's keys come.
 use_virtual_display() {
-    need_packages xvfb
+    need_packages xvfb xdotool
     local number
     exec {number}< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null)
     display_pid=$!

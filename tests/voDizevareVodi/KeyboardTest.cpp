@@ -1,4 +1,5 @@
 #include "support/GridFixture.h"
+#include "support/XServerInput.h"
 
 namespace tolvan {
 namespace {
@@ -178,14 +179,14 @@ TEST_F(KeyboardTest, EachNewStartOfTypingReplacesTheTextAndAClickPlacesTheCaret)
 TEST_F(KeyboardTest, AKeyWithoutACharacterOnlyFocusesTheBox) {
     Add(L"k", L"value");
     Update();
-    for (const BYTE key : {VK_F2, VK_SHIFT, VK_ESCAPE, VK_RETURN}) {
+    for (const BYTE key : {VK_F2, VK_ESCAPE, VK_RETURN}) {
         user::Click(window, 50, RowMiddle(0));
         user::HitKey(key);
         EXPECT_EQ(GetFocus(), Part(L"txtEdit"));
         EXPECT_EQ(EditText(), L"value");
     }
     user::Click(window, 50, 90);
-    EXPECT_EQ(TakeItemEvents(), Texts(4, L"PropertySelect k"));
+    EXPECT_EQ(TakeItemEvents(), Texts(3, L"PropertySelect k"));
 }
 
 TEST_F(KeyboardTest, KeysWorkAfterAButtonOrTheScrollBarWasUsed) {
@@ -213,6 +214,58 @@ TEST_F(KeyboardTest, ALockedOrReadOnlyBoxTakesNoText) {
     }
     user::Click(window, 50, 90);
     EXPECT_EQ(TakeItemEvents(), (Texts{L"PropertySelect a", L"PropertySelect b"}));
+}
+
+// As a person's keys come through the X server, those behind the first wait while it brings the row back.
+TEST_F(KeyboardTest, EveryCharacterTypedIntoARowOutOfViewLandsAndAModifierAloneStartsNothing) {
+    AddRows(20);
+    const auto scrollAway = [&] {
+        Update();
+        user::Click(window, 50, RowMiddle(0));
+        return xserver::Send({"click --repeat 3 --delay 20 5"},
+                             [&] { return ShowsRows({L"p09"}, More::Follow); });
+    };
+    // What the box shows and the value holds after the keys, typed at once.
+    const struct {
+        const char* keys;
+        bool enter;
+        const wchar_t* text;
+        const wchar_t* value;
+    } cases[] = {{"Z", false, L"Z", L"old"},
+                 {"QR", false, L"QR", L"old"},
+                 {"&", false, L"&", L"old"},
+                 {"z", true, L"z", L"z"},
+                 {"7", true, L"7", L"7"}};
+    for (const auto& [keys, enter, text, value] : cases) {
+        Item(L"p00").Put(L"Value", L"old");
+        ASSERT_TRUE(scrollAway());
+        TakeEvents();
+        std::vector<std::string> typing{std::string("type '") + keys + "'"};
+        if (enter) typing.emplace_back("key Return");
+        EXPECT_TRUE(xserver::Send(typing, [&] { return EditText() == text && Value(L"p00") == value; }))
+            << keys;
+        EXPECT_EQ(EditText(), text);
+        EXPECT_EQ(Value(L"p00"), value);
+        EXPECT_EQ(GetFocus(), Part(L"txtEdit"));
+        EXPECT_TRUE(ShowsRows({L"p00"}, More::Follow));
+        EXPECT_EQ(TakeItemEvents(), enter ? Changed(L"p00") : Texts{});
+    }
+
+    ASSERT_TRUE(scrollAway());
+    TakeEvents();
+    // Alt alone puts the form in menu mode, which Escape ends before the grid sees it.
+    for (const char* modifier : {"shift", "ctrl", "alt Escape"}) {
+        bool released = false;
+        const auto hearRelease = [&] {
+            for (const std::wstring& event : TakeEvents()) released |= event.starts_with(L"KeyUp");
+            return released;
+        };
+        EXPECT_TRUE(xserver::Send({std::string("key ") + modifier}, hearRelease)) << modifier;
+        EXPECT_FALSE(Shown(L"txtEdit")) << modifier;
+        EXPECT_NE(GetFocus(), Part(L"txtEdit")) << modifier;
+        EXPECT_TRUE(ShowsRows({L"p09"}, More::Follow)) << modifier;
+    }
+    EXPECT_TRUE(xserver::Send({"type x"}, [&] { return EditText() == L"x"; }));
 }
 
 }  // namespace

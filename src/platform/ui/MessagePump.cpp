@@ -5,12 +5,17 @@
 #include "platform/base/ScopedValue.h"
 
 namespace tolvan {
+namespace {
+
+bool g_Pumping = false;
+int g_Holds = 0;
+
+}  // namespace
 
 void PumpMessages() {
     constexpr int kMostMessages = 100;
-    static bool pumping = false;
-    if (pumping) return;
-    const ScopedValue once(pumping, true);
+    if (g_Pumping || g_Holds > 0) return;
+    const ScopedValue once(g_Pumping, true);
 
     MSG message;
     for (int count = 0; count < kMostMessages && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++count) {
@@ -19,5 +24,8 @@ void PumpMessages() {
         DispatchMessageW(&message);
     }
 }
+
+HeldMessages::HeldMessages() { ++g_Holds; }
+HeldMessages::~HeldMessages() { --g_Holds; }
 
 }  // namespace tolvan

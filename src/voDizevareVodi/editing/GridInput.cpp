@@ -5,11 +5,15 @@
 #include <utility>
 
 #include "platform/base/Numbers.h"
+#include "platform/ui/MessagePump.h"
 
 namespace tolvan {
 namespace {
 
 bool Within(double value, long first, long last) { return value >= first && value <= last; }
+
+// Shift, Ctrl and Alt only change what the key after them types; AltGr comes as Ctrl and Alt.
+bool IsModifier(short keyCode) { return keyCode == VK_SHIFT || keyCode == VK_CONTROL || keyCode == VK_MENU; }
 
 // The first row of the last paint that the user can still act on and that passes the test.
 const PaintedRow* FindPainted(const GridView& view, auto&& test) {
@@ -105,7 +109,7 @@ void GridInput::ShowNewState() {
 }
 
 void GridInput::KeyDown(KeyEvent& key) {
-    m_Typing = Typing::None;
+    m_TypingStarted = false;
     m_Events.KeyDown(key);
     if (key.KeyCode == 0 || m_View.InPlace().cboCombo.IsOpen()) return;
 
@@ -120,14 +124,16 @@ void GridInput::KeyDown(KeyEvent& key) {
     }
 }
 
-// The key went to the grid, so the box that it now focuses gets it from here.
+// The key went to the grid, so the box that it now focuses gets its character from here. Bringing the row
+// into view repaints the scroll bar, which would let the keys behind this one in before the box is ready for
+// them.
 void GridInput::StartTyping(KeyEvent& key) {
-    m_Typing = Typing::Starting;
-    const bool started = m_Editor.StartTyping();
-    const std::optional<wchar_t> early = std::exchange(m_EarlyCharacter, std::nullopt);
-    m_Typing = started && !early ? Typing::Started : Typing::None;
-    if (!started) return;
-    if (early) m_Editor.Type(*early);
+    if (IsModifier(key.KeyCode)) return;
+    {
+        const HeldMessages held;
+        m_TypingStarted = m_Editor.StartTyping();
+    }
+    if (!m_TypingStarted) return;
     if (key.KeyCode == VK_ESCAPE) m_Editor.CancelTyping();
     if (key.KeyCode == VK_DELETE) m_Editor.Delete();
     // A button that had the focus would stay pressed, since the release now goes to the text box.
@@ -136,13 +142,11 @@ void GridInput::StartTyping(KeyEvent& key) {
 
 void GridInput::KeyPress(short& keyAscii) {
     constexpr wchar_t kDelete = 0x7F;
-    const Typing typing = m_Typing;
-    if (typing == Typing::Started) m_Typing = Typing::None;
+    const bool missesBox = std::exchange(m_TypingStarted, false);
     m_Events.KeyPress(keyAscii);
     const auto character = static_cast<wchar_t>(keyAscii);
-    if ((character < L' ' && character != L'\b') || character == kDelete) return;
-    if (typing == Typing::Starting) m_EarlyCharacter = character;
-    if (typing == Typing::Started) m_Editor.Type(character);
+    if (missesBox && (character >= L' ' || character == L'\b') && character != kDelete)
+        m_Editor.Type(character);
 }
 
 }  // namespace tolvan

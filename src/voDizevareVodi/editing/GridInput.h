@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "voDizevareVodi/editing/ValueEditor.h"
 
 namespace tolvan {
@@ -30,10 +28,8 @@ private:
     ValueEditor& m_Editor;
     GridEvents& m_Events;
     int m_MouseX = 0;
-    // Started: the last key focused the text box, so its character will miss the box. Starting: it is
-    // bringing the box into view, and the scroll bar lets the character in before the box is ready.
-    enum class Typing { None, Starting, Started } m_Typing = Typing::None;
-    std::optional<wchar_t> m_EarlyCharacter;
+    // The last key focused the text box, so its character will miss the box.
+    bool m_TypingStarted = false;
 };
 
 }  // namespace tolvan
