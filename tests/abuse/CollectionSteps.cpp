@@ -144,14 +144,19 @@ Step StepMaker::ItemStep(const plain::Grid& grid) {
     const int dice = Below(10);
     if (categories > 0 && dice >= 8) {
         const auto target = static_cast<size_t>(Below(categories));
-        if (dice == 8) return {.Op = Op::SetCategoryKey, .Target = target, .Text = Fresh(L"q")};
+        // Now and then the key of another, which no file can hold twice.
+        if (dice == 8) {
+            const std::wstring key =
+                OneIn(5) ? AnyCase(grid.Categories[Below(categories)].ListedKey) : Fresh(L"q");
+            return {.Op = Op::SetCategoryKey, .Target = target, .Text = key};
+        }
         return {.Op = Op::SetOpened, .Target = target, .Number = Below(2)};
     }
     if (properties == 0) return {.Op = Op::Update};
     Step step{.Target = static_cast<size_t>(Below(properties))};
     if (dice < 2) {
         step.Op = Op::SetKey;
-        step.Text = Fresh(L"r");
+        step.Text = OneIn(5) ? AnyCase(grid.Properties[Below(properties)].ListedKey) : Fresh(L"r");
     } else if (dice < 3) {
         step.Op = Op::SetName;
         step.Text = SomeName();
