@@ -57,18 +57,12 @@ std::wstring StepMaker::AnyCase(std::wstring key) {
     return key;
 }
 
-Arg StepMaker::PropertyIndex(const plain::Grid& grid) {
-    const auto count = static_cast<int>(grid.Properties.size());
+// Mostly a key or a position that names an item, sometimes one that names none.
+template <class T>
+Arg StepMaker::IndexIn(const std::vector<T>& items) {
+    const auto count = static_cast<int>(items.size());
     const int dice = Below(20);
-    if (count > 0 && dice < 9) return Text(AnyCase(grid.Properties[Below(count)].ListedKey));
-    if (count > 0 && dice < 17) return Number(1 + Below(count));
-    return OneIn(2) ? Text(Fresh(L"x")) : Number(OneIn(2) ? 0 : count + 1);
-}
-
-Arg StepMaker::CategoryIndex(const plain::Grid& grid) {
-    const auto count = static_cast<int>(grid.Categories.size());
-    const int dice = Below(20);
-    if (count > 0 && dice < 9) return Text(AnyCase(grid.Categories[Below(count)].ListedKey));
+    if (count > 0 && dice < 9) return Text(AnyCase(items[Below(count)].ListedKey));
     if (count > 0 && dice < 17) return Number(1 + Below(count));
     return OneIn(2) ? Text(Fresh(L"x")) : Number(OneIn(2) ? 0 : count + 1);
 }
@@ -196,9 +190,9 @@ Step StepMaker::Next(const plain::Grid& grid) {
                 .A = Value(),
                 .B = CategoryArgument(grid)};
     }
-    if (dice < 30) return {.Op = Op::RemoveProperty, .A = PropertyIndex(grid)};
-    if (dice < 37) return {.Op = Op::FindProperty, .A = PropertyIndex(grid)};
-    if (dice < 40) return {.Op = Op::PropertyExists, .A = PropertyIndex(grid)};
+    if (dice < 30) return {.Op = Op::RemoveProperty, .A = IndexIn(grid.Properties)};
+    if (dice < 37) return {.Op = Op::FindProperty, .A = IndexIn(grid.Properties)};
+    if (dice < 40) return {.Op = Op::PropertyExists, .A = IndexIn(grid.Properties)};
     if (dice < 44 && (grid.Categories.size() < (large ? 8 : kSmall) || OneIn(10))) {
         const std::wstring key =
             !grid.Categories.empty() && OneIn(10)
@@ -206,16 +200,16 @@ Step StepMaker::Next(const plain::Grid& grid) {
                 : Fresh(L"c");
         return {.Op = Op::AddCategory, .Text = key, .Name = SomeName(), .Number = Below(4) != 0};
     }
-    if (dice < 46) return {.Op = Op::RemoveCategory, .A = CategoryIndex(grid)};
+    if (dice < 46) return {.Op = Op::RemoveCategory, .A = IndexIn(grid.Categories)};
     if (dice < 63) return ListStep(grid);
     if (dice < 74) return ItemStep(grid);
-    if (dice < 81 && large && !OneIn(8)) return {.Op = Op::FindProperty, .A = PropertyIndex(grid)};
+    if (dice < 81 && large && !OneIn(8)) return {.Op = Op::FindProperty, .A = IndexIn(grid.Properties)};
     if (dice < 78) return {.Op = Op::Update, .Target = walk};
     if (dice < 81) return {.Op = Op::SetOrderStyle, .Target = walk, .Number = Below(2)};
     if (dice < 83 && !large) return {.Op = OneIn(2) ? Op::ClearProperties : Op::ClearCategories};
     if (dice < 85 && (!large || OneIn(100)))
         return {.Op = OneIn(2) ? Op::SaveAndReadDataFile : Op::ExportAndImportIni};
-    return {.Op = Op::FindProperty, .A = PropertyIndex(grid)};
+    return {.Op = Op::FindProperty, .A = IndexIn(grid.Properties)};
 }
 
 }  // namespace tolvan

@@ -64,8 +64,8 @@ private:
     std::wstring Fresh(const wchar_t* prefix) { return prefix + std::to_wstring(++m_Made); }
     std::wstring SomeName();
     std::wstring AnyCase(std::wstring key);
-    Arg PropertyIndex(const plain::Grid& grid);
-    Arg CategoryIndex(const plain::Grid& grid);
+    template <class T>
+    Arg IndexIn(const std::vector<T>& items);
     Arg CategoryArgument(const plain::Grid& grid);
     Arg MemberIndex(const plain::MemberList& list);
     Arg Value();
