@@ -3,6 +3,8 @@
 #include <array>
 #include <cwctype>
 
+#include "platform/base/Text.h"
+
 namespace tolvan {
 namespace {
 
@@ -20,12 +22,10 @@ constexpr std::array kOps{"Properties.Add",    "Properties.Remove",
 
 constexpr size_t kSmall = 5;  // Items of a tiny grid, at most.
 
-std::string Narrow(const std::wstring& text) { return {text.begin(), text.end()}; }
-
 std::string Describe(const Arg& arg) {
     switch (arg.Kind) {
         case Arg::Kind::Missing: return "-";
-        case Arg::Kind::Text: return '"' + Narrow(arg.Text) + '"';
+        case Arg::Kind::Text: return '"' + ToAnsi(arg.Text) + '"';
         case Arg::Kind::Number: return std::to_string(arg.Number);
         case Arg::Kind::CategoryObject: return "Categories(" + std::to_string(arg.Number) + ")";
     }
@@ -40,8 +40,8 @@ Arg Number(int number) { return {Arg::Kind::Number, {}, number}; }
 std::string Describe(const Step& step) {
     std::string text = kOps[static_cast<size_t>(step.Op)];
     text += " target " + std::to_string(step.Target) + " number " + std::to_string(step.Number);
-    if (!step.Text.empty()) text += " text \"" + Narrow(step.Text) + '"';
-    if (!step.Name.empty()) text += " name \"" + Narrow(step.Name) + '"';
+    if (!step.Text.empty()) text += " text \"" + ToAnsi(step.Text) + '"';
+    if (!step.Name.empty()) text += " name \"" + ToAnsi(step.Name) + '"';
     return text + ' ' + Describe(step.A) + ' ' + Describe(step.B) + ' ' + Describe(step.C);
 }
 

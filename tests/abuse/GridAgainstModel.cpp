@@ -4,6 +4,7 @@
 #include <map>
 
 #include "TolvanPropertyList.h"
+#include "platform/base/Text.h"
 #include "support/Reports.h"
 #include "support/UserInput.h"
 #include "voDizevareVodi/voDizevareVodi.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr size_t kDetachedKept = 4;  // Lists of categories gone that the host holds on to.
 constexpr size_t kWholeBelow = 24;   // Items that a comparison always looks at one by one.
-
-std::string Narrow(std::wstring_view text) { return {text.begin(), text.end()}; }
 
 std::wstring Text(const Arg& arg) {
     return arg.Kind == Arg::Kind::Number ? std::to_wstring(arg.Number) : arg.Text;
@@ -234,21 +233,21 @@ void GridAgainstModel::RemoveCategory(const Arg& index) {
     if (!at.At) return Expect(Report(at.Error, L"Categories.Remove"));
     m_Model.Detach(m_Model.Categories[*at.At]);
     m_Model.Categories.erase(m_Model.Categories.begin() + static_cast<ptrdiff_t>(*at.At));
-    Forget(kDetachedKept);
+    Forget();
 }
 
 void GridAgainstModel::ClearCategories() {
     m_Categories.Do(L"Clear");
     for (plain::Category& category : m_Model.Categories) m_Model.Detach(category);
     m_Model.Categories.clear();
-    Forget(kDetachedKept);
+    Forget();
 }
 
 // The host lets go of the lists it kept longest.
-void GridAgainstModel::Forget(size_t kept) {
+void GridAgainstModel::Forget() {
     std::vector<std::shared_ptr<plain::MemberList>>& detached = m_Model.Detached;
-    if (detached.size() > kept)
-        detached.erase(detached.begin(), detached.end() - static_cast<ptrdiff_t>(kept));
+    if (detached.size() > kDetachedKept)
+        detached.erase(detached.begin(), detached.end() - static_cast<ptrdiff_t>(kDetachedKept));
 }
 
 void GridAgainstModel::AddMember(plain::MemberList& list, const Step& step) {
@@ -262,7 +261,7 @@ void GridAgainstModel::AddMember(plain::MemberList& list, const Step& step) {
         if (place.At && missing(step.B)) ++*place.At;
     }
     if (place.At && !missing(step.A) && step.A.Kind != Arg::Kind::Text) place = {std::nullopt, 13};
-    if (place.At && step.A.Kind == Arg::Kind::Text && list.FindCollectionKey(step.A.Text))
+    if (place.At && step.A.Kind == Arg::Kind::Text && LocateMember(list, step.A).At)
         place = {std::nullopt, 457};
     if (!place.At) return Expect(Report(place.Error, L"Category.Properties.Add"));
     plain::Entry entry{step.Text};
@@ -281,8 +280,8 @@ void GridAgainstModel::FindMember(const plain::MemberList& list, const Arg& inde
     const Located at = LocateMember(list, index);
     const std::wstring key = Scripted(Variant(list.Object.Get())).Text(L"Item", ToVariant(index));
     if (!at.At) return Expect(Report(at.Error, L"Category.Properties.Item"));
-    Differ(key == list.Entries[*at.At].Key, "member " + std::to_string(*at.At + 1) + " is " + Narrow(key) +
-                                                ", not " + Narrow(list.Entries[*at.At].Key));
+    Differ(key == list.Entries[*at.At].Key, "member " + std::to_string(*at.At + 1) + " is " + ToAnsi(key) +
+                                                ", not " + ToAnsi(list.Entries[*at.At].Key));
 }
 
 void GridAgainstModel::WalkMembers(const plain::MemberList& list) {
@@ -358,12 +357,12 @@ void GridAgainstModel::ReadBack(const wchar_t* save, const wchar_t* read) {
     const bool data = read == std::wstring_view(L"PropertiesRead");
     const bool repeated = m_Model.KeysRepeat(data);
     const bool saved = m_Grid.Flag(save, path);
-    Differ(saved != repeated, Narrow(save) + (saved ? " did not fail" : " failed"));
+    Differ(saved != repeated, ToAnsi(save) + (saved ? " did not fail" : " failed"));
     if (!saved) return Expect(L"457 voDizevareVodi." + std::wstring(save));
-    Differ(m_Grid.Flag(read, path), Narrow(read) + " failed");
+    Differ(m_Grid.Flag(read, path), ToAnsi(read) + " failed");
     if (data) {
         m_Model.ReadBackDataFile();
-        Forget(kDetachedKept);
+        Forget();
     } else {
         m_Model.ReadBackIni();
     }
@@ -425,11 +424,11 @@ std::string GridAgainstModel::Compare(bool whole) {
         const Scripted found = m_Properties.Child(L"Item", static_cast<int>(at + 1));
         Differ(found.Dispatch() == expected.Object.Get(),
                "property " + std::to_string(at + 1) + " is another");
-        Differ(found.Text(L"Key") == expected.Key, "the Key of property " + Narrow(expected.ListedKey));
-        Differ(found.Text(L"Category") == expected.Category, "the Category of " + Narrow(expected.ListedKey));
-        Differ(found.Text(L"Value") == expected.Value, "the Value of " + Narrow(expected.ListedKey));
+        Differ(found.Text(L"Key") == expected.Key, "the Key of property " + ToAnsi(expected.ListedKey));
+        Differ(found.Text(L"Category") == expected.Category, "the Category of " + ToAnsi(expected.ListedKey));
+        Differ(found.Text(L"Value") == expected.Value, "the Value of " + ToAnsi(expected.ListedKey));
         Differ(m_Properties.Child(L"Item", expected.ListedKey).Dispatch() == expected.Object.Get(),
-               "the property under " + Narrow(expected.ListedKey));
+               "the property under " + ToAnsi(expected.ListedKey));
     });
     for (size_t at = 0; at < m_Model.Categories.size(); ++at) {
         const plain::Category& expected = m_Model.Categories[at];

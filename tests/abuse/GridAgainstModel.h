@@ -44,7 +44,7 @@ private:
     void CompareRows();
     void ReadBack(const wchar_t* save, const wchar_t* read);
     void Fill(const Step& step);
-    void Forget(size_t detached);
+    void Forget();
     void TakeObjects();
 
     plain::Grid m_Model;

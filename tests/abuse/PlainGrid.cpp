@@ -44,13 +44,6 @@ std::wstring Fold(std::wstring_view key) {
     return folded;
 }
 
-std::optional<size_t> MemberList::FindCollectionKey(std::wstring_view key) const {
-    for (size_t at = 0; at < Entries.size(); ++at) {
-        if (Entries[at].CollectionKey && SameKey(*Entries[at].CollectionKey, key)) return at;
-    }
-    return std::nullopt;
-}
-
 void Grid::AddProperty(Property property) {
     property.Serial = ++m_Serials;
     m_Listed.emplace(Fold(property.ListedKey), property.Serial);

@@ -37,8 +37,6 @@ struct Entry {
 struct MemberList {
     ComPtr<IDispatch> Object;
     std::vector<Entry> Entries;
-
-    std::optional<size_t> FindCollectionKey(std::wstring_view key) const;
 };
 
 struct Category {
