@@ -1,5 +1,6 @@
 #include "abuse/CollectionSteps.h"
 
+#include <algorithm>
 #include <array>
 #include <cwctype>
 
@@ -18,7 +19,8 @@ constexpr std::array kOps{"Properties.Add",    "Properties.Remove",
                           "Property.Category", "Category.Key",
                           "Category.Opened",   "Update",
                           "OrderStyle",        "data file round trip",
-                          "INI round trip",    "Fill"};
+                          "INI round trip",    "Fill",
+                          "Members fill"};
 
 constexpr size_t kSmall = 5;  // Items of a tiny grid, at most.
 
@@ -102,12 +104,10 @@ Arg StepMaker::Value() {
 
 // On the list of a category of the grid, or one that a host kept of a category gone.
 Step StepMaker::ListStep(const plain::Grid& grid) {
-    const size_t lists = grid.Categories.size() + grid.Detached.size();
+    const size_t lists = grid.Lists();
     if (lists == 0) return {.Op = Op::AddCategory, .Text = Fresh(L"c"), .Name = SomeName(), .Number = 1};
     Step step{.Target = static_cast<size_t>(Below(static_cast<int>(lists)))};
-    const plain::MemberList& list = step.Target < grid.Categories.size()
-                                        ? *grid.Categories[step.Target].Members
-                                        : *grid.Detached[step.Target - grid.Categories.size()];
+    const plain::MemberList& list = *grid.List(step.Target);
     const int dice = Below(20);
     if (dice < 8) {
         step.Op = Op::AddMember;
@@ -128,6 +128,86 @@ Step StepMaker::ListStep(const plain::Grid& grid) {
     } else {
         step.Op = dice < 13 ? Op::RemoveMember : dice < 18 ? Op::FindMember : Op::WalkMembers;
         step.A = MemberIndex(list);
+    }
+    return step;
+}
+
+// Now and then a list, of the grid or kept by the host, is worked on for a few hundred steps.
+std::optional<size_t> StepMaker::Focused(const plain::Grid& grid) {
+    if (m_Focus.Steps > 0) {
+        --m_Focus.Steps;
+        for (size_t target = 0; const plain::MemberList* list = grid.List(target); ++target) {
+            if (list == m_Focus.List) return target;
+        }
+        m_Focus = {};
+    }
+    if (grid.Lists() == 0 || !OneIn(250)) return std::nullopt;
+    const auto target = static_cast<size_t>(Below(static_cast<int>(grid.Lists())));
+    m_Focus = {grid.List(target), 100 + Below(400)};
+    return target;
+}
+
+// Mostly the last entry or one of the last few, where a removal takes the holes before it along.
+Arg StepMaker::NearTheEnd(int count) {
+    const int dice = Below(4);
+    if (dice < 2) return Number(count);
+    return Number(dice == 2 ? std::max(1, count - Below(4)) : 1 + Below(count));
+}
+
+// The key of one of the list's entries, so that one key has several texts, of some property, or a new one.
+std::wstring StepMaker::MemberText(const plain::Grid& grid, const plain::MemberList& list) {
+    const int dice = Below(6);
+    if (dice < 2 && !list.Entries.empty())
+        return AnyCase(list.Entries[Below(static_cast<int>(list.Entries.size()))].Key);
+    if (dice < 3 && !grid.Properties.empty())
+        return AnyCase(grid.Properties[Below(static_cast<int>(grid.Properties.size()))].ListedKey);
+    return Fresh(L"k");
+}
+
+// The paths that a uniform draw seldom takes: a short list grown to dozens or thousands of entries, holes
+// that stand while positions are looked up, removals at the end that take the last hole, and insertions
+// before other entries after them; now and then a member leaves with the texts of its key, or one joins.
+Step StepMaker::DeepListStep(const plain::Grid& grid, size_t target) {
+    const plain::MemberList& list = *grid.List(target);
+    const auto count = static_cast<int>(list.Entries.size());
+    Step step{.Op = Op::AddMember, .Target = target};
+    if (count < 12 && OneIn(40)) {
+        step.Op = Op::FillMembers;
+        step.Number = (6 + Below(18)) << Below(8);
+        step.Text = Fresh(L"t") + L"_";
+        if (count > 0 && !OneIn(3)) step.Name = AnyCase(list.Entries[Below(count)].Key);
+        return step;
+    }
+    const int dice = count == 0 ? 19 : Below(20);
+    if (dice < 7) {
+        step.Op = dice < 5 ? Op::RemoveMember : Op::FindMember;
+        step.A = NearTheEnd(count);
+    } else if (dice < 9) {
+        step.Op = dice < 8 ? Op::RemoveMember : Op::FindMember;
+        step.A = MemberIndex(list);
+    } else if (dice < 15) {
+        step.Text = MemberText(grid, list);
+        if (OneIn(4)) step.A = Text(Fresh(L"m"));
+        if (OneIn(2)) {
+            step.B = OneIn(4) ? MemberIndex(list) : Number(1 + Below(count));
+        } else {
+            step.C = OneIn(4) ? MemberIndex(list) : NearTheEnd(count);
+        }
+    } else if (dice < 16) {
+        const plain::Entry& entry = list.Entries[Below(count)];
+        const auto property = std::ranges::find(grid.Properties, entry.Member,
+                                                [](const plain::Property& p) { return p.Object.Get(); });
+        const bool member = entry.Member && property != grid.Properties.end();
+        return {.Op = Op::RemoveProperty, .A = Text(member ? property->ListedKey : entry.Key)};
+    } else if (dice < 17 && target < grid.Categories.size() && !grid.Properties.empty()) {
+        return {.Op = Op::SetCategory,
+                .Target = static_cast<size_t>(Below(static_cast<int>(grid.Properties.size()))),
+                .A = Text(AnyCase(grid.Categories[target].ListedKey))};
+    } else if (dice < 18) {
+        step.Op = Op::WalkMembers;
+    } else {
+        step.Text = MemberText(grid, list);
+        if (OneIn(3)) step.A = Text(Fresh(L"m"));
     }
     return step;
 }
@@ -168,6 +248,8 @@ Step StepMaker::ItemStep(const plain::Grid& grid) {
 }
 
 Step StepMaker::Next(const plain::Grid& grid) {
+    if (const std::optional<size_t> target = Focused(grid); target && !OneIn(4))
+        return DeepListStep(grid, *target);
     const size_t count = grid.Properties.size();
     const bool large = count > 100;
     if (!large && OneIn(1'500))

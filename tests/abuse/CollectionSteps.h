@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -36,7 +37,8 @@ enum class Op {
     SetOrderStyle,   // Number; Target as for Update
     SaveAndReadDataFile,
     ExportAndImportIni,
-    Fill,  // Number: properties, Target: categories; Text: a prefix for their keys
+    Fill,         // Number: properties, Target: categories; Text: a prefix for their keys
+    FillMembers,  // Target: list; Number: entries; Text: a prefix for their keys, Name: a key to repeat
 };
 
 // One call or a few of a host, as data, so that a failing sequence can be run again without some of its
@@ -59,6 +61,12 @@ public:
     Step Next(const plain::Grid& grid);
 
 private:
+    // A list that the next steps mostly work on, near its end, for a while.
+    struct Focus {
+        const plain::MemberList* List = nullptr;
+        int Steps = 0;
+    };
+
     int Below(int limit) { return static_cast<int>(m_Engine() % static_cast<unsigned>(limit)); }
     bool OneIn(int count) { return Below(count) == 0; }
     std::wstring Fresh(const wchar_t* prefix) { return prefix + std::to_wstring(++m_Made); }
@@ -70,10 +78,15 @@ private:
     Arg MemberIndex(const plain::MemberList& list);
     Arg Value();
     Step ListStep(const plain::Grid& grid);
+    std::optional<size_t> Focused(const plain::Grid& grid);
+    Step DeepListStep(const plain::Grid& grid, size_t target);
+    Arg NearTheEnd(int count);
+    std::wstring MemberText(const plain::Grid& grid, const plain::MemberList& list);
     Step ItemStep(const plain::Grid& grid);
 
     std::mt19937 m_Engine;
     int m_Made = 0;
+    Focus m_Focus;
 };
 
 }  // namespace tolvan

@@ -1,8 +1,9 @@
 // The collections against a plain model of them, at random. CI runs a few fixed seeds; any other run is
 // asked for through the environment:
 //     TOLVAN_SEEDS=100-109 TOLVAN_STEPS=100000 wine test_abuse.exe --gtest_filter=Collections*
-// A difference prints the seed and the last steps, and, where the run was short, the fewest steps found
-// that still show it. A crash prints the seed and the last steps before the process ends.
+// A difference prints the seed and the last steps, and, where the run was short and TOLVAN_SHRINK is not 0,
+// the fewest steps found that still show it. A crash prints the seed and the last steps before the process
+// ends.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -49,12 +50,14 @@ LONG WINAPI PrintOnCrash(EXCEPTION_POINTERS*) {
 
 void PrintOnAbort(int) { g_Recorder.Print(stdout); }
 
-// A step and what the comparison after it finds. A grid of few items is compared whole after every step.
+// A step and what the comparison after it finds. A grid of few properties is compared after every step, and
+// whole where its lists are short too.
 std::string Check(GridAgainstModel& grid, const Step& step, size_t index) {
     std::string difference = grid.Apply(step);
-    const bool small = grid.Model().Properties.size() < 50;
+    const plain::Grid& model = grid.Model();
+    const bool small = model.Properties.size() < 50;
     if (difference.empty() && (small || index % 16 == 0))
-        difference = grid.Compare(small || index % 4'096 == 0);
+        difference = grid.Compare((small && model.Entries() < 200) || index % 4'096 == 0);
     return difference;
 }
 
@@ -90,7 +93,7 @@ std::string Listed(const std::vector<Step>& steps) {
     return text;
 }
 
-void RunSeed(unsigned seed, size_t count) {
+void RunSeed(unsigned seed, size_t count, bool shrink) {
     g_Recorder = {seed};
     StepMaker maker(seed);
     std::vector<Step> steps;
@@ -99,13 +102,12 @@ void RunSeed(unsigned seed, size_t count) {
         const Step step = maker.Next(grid.Model());
         g_Recorder.Last[index % kLastSteps] = Describe(step);
         g_Recorder.Steps = index + 1;
-        if (count <= kShrinkable) steps.push_back(step);
+        if (shrink) steps.push_back(step);
         const std::string difference = Check(grid, step, index);
         if (difference.empty()) continue;
         g_Recorder.Print(stdout);
         ADD_FAILURE() << "seed " << seed << ", step " << index << ": " << difference
-                      << (count <= kShrinkable ? "\nthe same with fewer steps:\n" + Listed(Shrink(steps))
-                                               : "");
+                      << (shrink ? "\nthe same with fewer steps:\n" + Listed(Shrink(steps)) : "");
         return;
     }
 }
@@ -120,7 +122,8 @@ TEST(CollectionsAgainstAPlainModel, AnswerAsTheModelDoesAtEveryStep) {
         last = dash ? static_cast<unsigned>(std::strtoul(dash + 1, nullptr, 10)) : first;
     }
     const auto count = static_cast<size_t>(FromEnvironment("TOLVAN_STEPS", kSteps));
-    for (unsigned seed = first; seed <= last && !HasFailure(); ++seed) RunSeed(seed, count);
+    const bool shrink = FromEnvironment("TOLVAN_SHRINK", 1) != 0 && count <= kShrinkable;
+    for (unsigned seed = first; seed <= last && !HasFailure(); ++seed) RunSeed(seed, count, shrink);
 }
 
 }  // namespace

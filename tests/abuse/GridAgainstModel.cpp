@@ -93,12 +93,6 @@ Variant GridAgainstModel::ToVariant(const Arg& arg) const {
     return {};
 }
 
-plain::MemberList* GridAgainstModel::List(size_t target) const {
-    if (target < m_Model.Categories.size()) return m_Model.Categories[target].Members.get();
-    target -= m_Model.Categories.size();
-    return target < m_Model.Detached.size() ? m_Model.Detached[target].get() : nullptr;
-}
-
 std::string GridAgainstModel::Apply(const Step& step) {
     m_Difference.clear();
     m_Reports.clear();
@@ -117,11 +111,13 @@ std::string GridAgainstModel::Apply(const Step& step) {
         case Op::RemoveMember:
         case Op::FindMember:
         case Op::WalkMembers:
-            if (plain::MemberList* list = List(step.Target)) {
+        case Op::FillMembers:
+            if (plain::MemberList* list = m_Model.List(step.Target)) {
                 if (step.Op == Op::AddMember) AddMember(*list, step);
                 if (step.Op == Op::RemoveMember) RemoveMember(*list, step.A);
                 if (step.Op == Op::FindMember) FindMember(*list, step.A);
                 if (step.Op == Op::WalkMembers) WalkMembers(*list);
+                if (step.Op == Op::FillMembers) FillMembers(*list, step);
             }
             break;
         case Op::SetKey:
@@ -405,6 +401,18 @@ void GridAgainstModel::Fill(const Step& step) {
     }
 }
 
+// Many entries at the end of one list: mostly keys of their own, some of them there several times, and the
+// key that the step names every so often; now and then with a collection key.
+void GridAgainstModel::FillMembers(plain::MemberList& list, const Step& step) {
+    for (int at = 0; at < step.Number; ++at) {
+        Step add{.Op = Op::AddMember, .Target = step.Target};
+        add.Text = step.Text + std::to_wstring(at % 7 == 0 ? at % 3 : at);
+        if (!step.Name.empty() && at % 11 == 5) add.Text = step.Name;
+        if (at % 9 == 4) add.A = {Arg::Kind::Text, step.Text + L"m" + std::to_wstring(at)};
+        AddMember(list, add);
+    }
+}
+
 std::string GridAgainstModel::Compare(bool whole) {
     m_Difference.clear();
     const std::vector<plain::Property>& properties = m_Model.Properties;
@@ -435,7 +443,7 @@ std::string GridAgainstModel::Compare(bool whole) {
         Differ(m_Categories.Child(L"Item", static_cast<int>(at + 1)).Dispatch() == expected.Object.Get(),
                "category " + std::to_string(at + 1) + " is another");
     }
-    for (size_t target = 0; const plain::MemberList* list = List(target); ++target) {
+    for (size_t target = 0; const plain::MemberList* list = m_Model.List(target); ++target) {
         const Scripted members(Variant(list->Object.Get()));
         Differ(members.Number(L"Count") == static_cast<long>(list->Entries.size()),
                "the count of list " + std::to_string(target));

@@ -26,7 +26,6 @@ private:
     void Differ(bool same, const std::string& what);
     void Expect(std::wstring report) { m_Reports.push_back(std::move(report)); }
     Variant ToVariant(const Arg& arg) const;
-    plain::MemberList* List(size_t target) const;
 
     void AddProperty(const Step& step);
     void RemoveProperty(const Arg& index);
@@ -44,6 +43,7 @@ private:
     void CompareRows();
     void ReadBack(const wchar_t* save, const wchar_t* read);
     void Fill(const Step& step);
+    void FillMembers(plain::MemberList& list, const Step& step);
     void Forget();
     void TakeObjects();
 

@@ -96,6 +96,18 @@ void Grid::Leave(const Property& property) {
     });
 }
 
+MemberList* Grid::List(size_t target) const {
+    if (target < Categories.size()) return Categories[target].Members.get();
+    target -= Categories.size();
+    return target < Detached.size() ? Detached[target].get() : nullptr;
+}
+
+size_t Grid::Entries() const {
+    size_t entries = 0;
+    for (size_t target = 0; const MemberList* list = List(target); ++target) entries += list->Entries.size();
+    return entries;
+}
+
 void Grid::Detach(Category& category) {
     for (Entry& entry : category.Members->Entries) entry.Member = nullptr;
     Detached.push_back(category.Members);

@@ -61,6 +61,12 @@ struct Grid {
     std::vector<std::shared_ptr<MemberList>> Detached;  // Lists that a host holds of categories gone.
     bool Categorized = false;
 
+    // The lists of the categories, then those that a host holds of categories gone; null past the last.
+    size_t Lists() const { return Categories.size() + Detached.size(); }
+    MemberList* List(size_t target) const;
+    // The entries of all of them.
+    size_t Entries() const;
+
     // A large grid is searched for a key often, so its properties change through these.
     void AddProperty(Property property);
     void RemoveProperty(size_t at);
