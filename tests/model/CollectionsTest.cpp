@@ -294,8 +294,8 @@ TEST_F(CollectionsTest, TheMemberListTakesKeysAndPlacesLikeAnyKeyedCollection) {
     }
 }
 
-// A host may put a key into any list, and take it out of any. The property's Category stays as it was, and
-// its removal takes the key only from the list of that category.
+// A host may put a key into any list, and take it out of any. The property's Category stays as it was,
+// setting it joins that list again, and the property's removal takes the key only from that list.
 TEST_F(CollectionsTest, AKeyInAnotherCategorysListStaysThereWhenItsPropertyGoes) {
     AddCategories({L"c", L"d"});
     const Scripted property = AddProperty(L"a", L"c");
@@ -303,6 +303,8 @@ TEST_F(CollectionsTest, AKeyInAnotherCategorysListStaysThereWhenItsPropertyGoes)
     EXPECT_EQ(Lists(), L"a / a / c:a| d:A|");
     categories.Child(L"Item", L"c").Child(L"Properties").Do(L"Remove", 1);
     EXPECT_EQ(Lists() + L' ' + property.Text(L"Category"), L"a / a / c: d:A| c");
+    property.Put(L"Category", L"c");
+    EXPECT_EQ(Lists(), L"a / a / c:a| d:A|");
     properties.Do(L"Remove", L"a");
     EXPECT_EQ(Lists(), L"/ / c: d:A|");
 }
