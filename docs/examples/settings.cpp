@@ -45,10 +45,16 @@ public:
 };
 
 int Run() {
+    // A program finds only a library of its own width, registered by the regsvr32 of that width. Without one,
+    // Windows answers REGDB_E_CLASSNOTREG (0x80040154).
     ComPtr<_voDizevareVodi> grid;
-    if (FAILED(CoCreateInstance(__uuidof(voDizevareVodi), nullptr, CLSCTX_INPROC_SERVER,
-                                IID_PPV_ARGS(grid.GetAddressOf()))))
+    const HRESULT created = CoCreateInstance(__uuidof(voDizevareVodi), nullptr, CLSCTX_INPROC_SERVER,
+                                             IID_PPV_ARGS(grid.GetAddressOf()));
+    if (FAILED(created)) {
+        std::fprintf(stderr, "No grid (error 0x%08lX): is the %u-bit TolvanPropertyList.ocx registered?\n",
+                     static_cast<unsigned long>(created), static_cast<unsigned>(8 * sizeof(void*)));
         return 1;
+    }
 
     AddingSink sink;
     ComPtr<IConnectionPointContainer> container;
@@ -74,6 +80,10 @@ int Run() {
     events->Unadvise(cookie);
 
     // Every member answers S_OK; an item that the grid refused or cannot find is a null pointer.
+    if (!copies) {
+        std::fprintf(stderr, "The grid did not add copies.\n");
+        return 1;
+    }
     long count = 0;
     VARIANT value{};
     properties->get_Count(&count);

@@ -24,12 +24,35 @@ TEST_F(CollectionsTest, ItemsAreFoundByPositionAndByKeyInAnyCase) {
     EXPECT_FALSE(categories.Child(L"Add", L"closed", L"", false).Flag(L"Opened"));
 }
 
+// Case is ignored one letter at a time, so a letter that is two in capitals matches neither of them.
+TEST_F(CollectionsTest, KeysIgnoreCaseLetterByLetter) {
+    const struct {
+        const wchar_t *Key, *Asked;
+        bool Found;
+    } cases[] = {
+        {L"é", L"É", true},
+        {L"straße", L"STRASSE", false},
+        {L"STRASSE", L"straße", false},
+    };
+    for (const auto& [key, asked, found] : cases) {
+        for (const Scripted& facade : {properties, categories}) {
+            facade.Do(L"Add", key);
+            EXPECT_EQ(facade.Flag(L"Exist", asked), found) << asked;
+            facade.Do(L"Clear");
+        }
+    }
+}
+
 // A category keeps the key that it was added with in the grid, also when the host changes its Key.
 TEST_F(CollectionsTest, APropertyNamesItsCategoryByKeyPositionOrObject) {
     EXPECT_EQ(AddProperty(L"early", 1).Text(L"Category"), L"");
-    AddCategories({L"c1", L"c2", L"1", L"c3", L"c4"});
+    AddCategories({L"c1", L"c2", L"1", L"c3", L"c4", L""});
     const Variant renamed = categories.Do(L"Item", L"c3");
     Scripted(renamed).Put(L"Key", L"c4");
+    // Once removed, it gives its Key as it reads.
+    const Variant removed = categories.Do(L"Add", L"gone");
+    Scripted(removed).Put(L"Key", L"C1");
+    categories.Do(L"Remove", L"gone");
     const std::pair<Variant, const wchar_t*> cases[] = {
         {L"c1", L"c1"},
         {L"C1", L"c1"},
@@ -41,14 +64,21 @@ TEST_F(CollectionsTest, APropertyNamesItsCategoryByKeyPositionOrObject) {
         {L"7", L""},
         {Variant::Null(), L""},
         {formFont.ToVariant(), L""},
+        {removed, L"c1"},
+        // The empty key stands for no category, so no property joins a category of that key.
+        {L"", L""},
+        {6, L""},
+        {categories.Do(L"Item", L""), L""},
     };
     wchar_t key[] = L"a";
     for (const auto& [category, expected] : cases) {
         EXPECT_EQ(AddProperty(key, category).Text(L"Category"), expected) << key;
         ++key[0];
     }
-    EXPECT_EQ(Lists(),
-              L"early a b c d e f g h i j / early a b c d e f g h i j / c1:a|b| c2:c|d| 1:e| c3:f| c4:");
+    EXPECT_EQ(
+        Lists(),
+        L"early a b c d e f g h i j k l m n / early a b c d e f g h i j k l m n / c1:a|b|k| c2:c|d| 1:e| "
+        L"c3:f| c4: :");
 }
 
 TEST_F(CollectionsTest, TheHostMayVetoAnAddition) {
@@ -262,6 +292,21 @@ TEST_F(CollectionsTest, TheMemberListTakesKeysAndPlacesLikeAnyKeyedCollection) {
         EXPECT_EQ(TakeReports(), Texts{report});
         EXPECT_EQ(Members(L"c"), L"w|z|x|") << report;
     }
+}
+
+// A host may put a key into any list, and take it out of any. The property's Category stays as it was,
+// setting it joins that list again, and the property's removal takes the key only from that list.
+TEST_F(CollectionsTest, AKeyInAnotherCategorysListStaysThereWhenItsPropertyGoes) {
+    AddCategories({L"c", L"d"});
+    const Scripted property = AddProperty(L"a", L"c");
+    categories.Child(L"Item", L"d").Child(L"Properties").Do(L"Add", L"A");
+    EXPECT_EQ(Lists(), L"a / a / c:a| d:A|");
+    categories.Child(L"Item", L"c").Child(L"Properties").Do(L"Remove", 1);
+    EXPECT_EQ(Lists() + L' ' + property.Text(L"Category"), L"a / a / c: d:A| c");
+    property.Put(L"Category", L"c");
+    EXPECT_EQ(Lists(), L"a / a / c:a| d:A|");
+    properties.Do(L"Remove", L"a");
+    EXPECT_EQ(Lists(), L"/ / c: d:A|");
 }
 
 TEST_F(CollectionsTest, AKeyStandsInAMemberListOnceAndLeavesWithItsProperty) {

@@ -95,6 +95,11 @@ TEST_F(PropertyTest, SetKeepsTheObjectAndLetItsPlainValue) {
     property.Put(L"Value", font);
     EXPECT_TRUE(property.Get(L"Value").IsText());
     EXPECT_EQ(property.Text(L"Value"), L"Tahoma");
+
+    // Nothing has no value to give.
+    property.Put(L"Value", Variant(static_cast<IDispatch*>(nullptr)));
+    EXPECT_EQ(TakeReports(), Texts{L"91 Property.Value"});
+    EXPECT_EQ(property.Text(L"Value"), L"Tahoma");
 }
 
 TEST_F(PropertyTest, ChangingTheCategoryMovesTheKeyBetweenMemberLists) {

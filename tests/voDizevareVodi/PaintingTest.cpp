@@ -147,8 +147,10 @@ TEST_F(PaintingTest, CategorizedOrderShowsTheMembersOfOpenCategories) {
 
     Category(L"A").Child(L"Properties").Do(L"Remove", 1);
     Category(L"C").Child(L"Properties").Do(L"Add", L"homeless");
+    Category(L"C").Child(L"Properties").Do(L"Add", L"d1");
+    categories.Child(L"Add", L"", L"E").Child(L"Properties").Do(L"Add", L"homeless");
     Update();
-    EXPECT_TRUE(ShowsRows({L"A", L"a1", L"B", L"C", L"homeless", L"D", L"d1"}));
+    EXPECT_TRUE(ShowsRows({L"A", L"a1", L"B", L"C", L"d1", L"homeless", L"D", L"d1", L"E", L"homeless"}));
 }
 
 TEST_F(PaintingTest, AHeaderCarriesAMinusWhenOpenAndAPlusWhenClosed) {
