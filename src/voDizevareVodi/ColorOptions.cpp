@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cwctype>
 
-#include "model/ColorText.h"
 #include "platform/base/Guarded.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/com/Variant.h"
+#include "voDizevareVodi/ColorText.h"
 #include "voDizevareVodi/OptionItems.h"
 
 namespace tolvan {
