@@ -47,6 +47,11 @@ ValueCell ColorCell(const Property& property, std::wstring text) {
 
 }  // namespace
 
+std::wstring CellText(const Variant& value) {
+    if (value.IsObject() && value.punkVal) return CellText(value.Plain());
+    return value.IsArray() ? std::wstring() : value.ToTextOrEmpty();
+}
+
 ValueCell DescribeValue(const Property& property, std::wstring text, bool showValueBeforeEnumeration) {
     switch (property.Action) {
         case cActionEdit:
@@ -75,8 +80,8 @@ std::vector<std::wstring> ChoiceTexts(const Property& property, const ChoiceList
 }
 
 int CurrentChoice(const Property& property, const ChoiceList& choices) {
-    std::wstring text = property.Value.ToTextOrEmpty();
-    if (text.empty()) text = property.Details().Default.ToTextOrEmpty();
+    std::wstring text = CellText(property.Value);
+    if (text.empty()) text = CellText(property.Details().Default);
     if (const auto found = choices.Find(text)) return *found;
     // A real Boolean reads "True", which is an entry's text and not its value.
     for (int index = 0; index < choices.Count(); ++index) {

@@ -2,7 +2,9 @@
 #include <cwchar>
 #include <functional>
 
+#include "platform/com/DynamicObject.h"
 #include "support/GridFixture.h"
+#include "support/ValueWithoutText.h"
 
 namespace tolvan {
 namespace {
@@ -71,7 +73,7 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
     }
 }
 
-// Null, Nothing and an omitted argument hold no value.
+// Null, Nothing and an omitted argument hold no value, and an array has no text.
 TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
     const std::function<void(const Scripted&)> cases[] = {
         [](const Scripted& p) { p.Put(L"Value", Variant::Null()); },
@@ -97,6 +99,23 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
             p.Put(L"Action", cActionDate);
             p.Put(L"Format", L"Long Date");
             p.Put(L"Value", Variant::Null());
+        },
+        [](const Scripted& p) {
+            p.Put(L"Action", cActionEnum);
+            p.Extend(cExEnumList, L"1|One|2|Two");
+            p.Put(L"Default", ValueWithoutText());
+            p.Put(L"Value", L"");
+        },
+        // An array has no text form: the cell shows nothing, as for Null, while the files refuse it.
+        [](const Scripted& p) { p.Put(L"Value", ValueWithoutText()); },
+        [](const Scripted& p) {
+            p.Put(L"Action", cActionColor);
+            p.Put(L"Value", ValueWithoutText());
+        },
+        [](const Scripted& p) {
+            const auto holder = Make<DynamicObject>();
+            holder->DefineValue(L"Value", ValueWithoutText());
+            p.PutRef(L"Value", holder.Get());
         },
     };
     for (const auto& given : cases) {
