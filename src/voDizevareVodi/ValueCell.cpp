@@ -16,9 +16,10 @@ std::wstring Prefix(const Property& property, const std::wstring& value, bool wa
     return wanted && property.Action == cActionEnum ? value + L" - " : L"";
 }
 
-// A value that is no entry's, none at all too, is shown as it is: neither the default's entry nor the first
-// entry's value before it is what the row holds.
+// An empty value stands for the default's entry. Any other that is no entry's is shown as it is: the first
+// entry's value before it would name a value that the row does not hold.
 ValueCell ChoiceCell(const Property& property, std::wstring text, bool showValue) {
+    if (text.empty()) text = CellText(property.Details().Default);
     const ChoiceList choices(property.ExtendedText(cExEnumList));
     const std::optional<int> found = choices.Find(text);
     if (!found) return {std::move(text)};
@@ -35,11 +36,16 @@ ValueCell PathCell(const Property& property, std::wstring text) {
     return wanted < substitutes.size() ? ValueCell{substitutes[wanted], true} : ValueCell{text};
 }
 
-// A value that names no colour, none at all too, is shown as the files keep it: as its text, without a
-// swatch.
+// A value that names no colour stands for the default's colour. Where that names none either, the value is
+// shown as its text, as the files keep it, without a swatch.
 ValueCell ColorCell(const Property& property, std::wstring text) {
-    const std::optional<long> color = ColorNumber(text);
-    if (!color) return {std::move(text)};
+    std::optional<long> color = ColorNumber(text);
+    if (!color) {
+        std::wstring fallback = CellText(property.Details().Default);
+        color = ColorNumber(fallback);
+        if (!color) return {std::move(text)};
+        text = std::move(fallback);
+    }
     const tColorOptions options = ParseColorOptions(property.ExtendedText(cExColor));
     if (options.Mode != ColorMode::RGB) text = ColorToText(*color, options.Mode);
     return {std::move(text), false, ValueCell::Swatch{static_cast<Color>(*color), options}};
