@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cwctype>
 
-#include "model/ColorText.h"
 #include "platform/base/Guarded.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/com/Variant.h"
+#include "voDizevareVodi/ColorText.h"
 #include "voDizevareVodi/OptionItems.h"
 
 namespace tolvan {
@@ -64,12 +64,15 @@ tColorOptions ParseColorOptions(std::wstring_view text) {
     return options;
 }
 
+// A number above the 24 bits of a colour that is no system colour names none, though the system would take
+// some as a palette's entry.
 std::optional<long> ColorNumber(const std::wstring& text) {
     const Variant value(text);
     long number = 0;
-    if (!value.IsNumeric() || Attempt([&] { number = value.ToInt32(); }) || !TryTranslate(number))
-        return std::nullopt;
-    return number;
+    if (!value.IsNumeric() || Attempt([&] { number = value.ToInt32(); })) return std::nullopt;
+    const bool named =
+        static_cast<Color>(number) <= kWhite || (IsSystemColor(number) && TryTranslate(number));
+    return named ? std::optional(number) : std::nullopt;
 }
 
 // A system colour has no bytes of its own: the form VB names it, and HTML gives the colour that it is now.

@@ -16,9 +16,10 @@ std::wstring Prefix(const Property& property, const std::wstring& value, bool wa
     return wanted && property.Action == cActionEnum ? value + L" - " : L"";
 }
 
-// A value that is no entry's, none at all too, is shown as it is: neither the default's entry nor the first
-// entry's value before it is what the row holds.
+// An empty value stands for the default's entry. Any other that is no entry's is shown as it is: the first
+// entry's value before it would name a value that the row does not hold.
 ValueCell ChoiceCell(const Property& property, std::wstring text, bool showValue) {
+    if (text.empty()) text = CellText(property.Details().Default);
     const ChoiceList choices(property.ExtendedText(cExEnumList));
     const std::optional<int> found = choices.Find(text);
     if (!found) return {std::move(text)};
@@ -35,17 +36,27 @@ ValueCell PathCell(const Property& property, std::wstring text) {
     return wanted < substitutes.size() ? ValueCell{substitutes[wanted], true} : ValueCell{text};
 }
 
-// A value that names no colour, none at all too, is shown as the files keep it: as its text, without a
-// swatch.
+// A value that names no colour stands for the default's colour. Where that names none either, the value is
+// shown as its text, as the files keep it, without a swatch.
 ValueCell ColorCell(const Property& property, std::wstring text) {
-    const std::optional<long> color = ColorNumber(text);
-    if (!color) return {std::move(text)};
+    std::optional<long> color = ColorNumber(text);
+    if (!color) {
+        std::wstring fallback = CellText(property.Details().Default);
+        color = ColorNumber(fallback);
+        if (!color) return {std::move(text)};
+        text = std::move(fallback);
+    }
     const tColorOptions options = ParseColorOptions(property.ExtendedText(cExColor));
     if (options.Mode != ColorMode::RGB) text = ColorToText(*color, options.Mode);
     return {std::move(text), false, ValueCell::Swatch{static_cast<Color>(*color), options}};
 }
 
 }  // namespace
+
+std::wstring CellText(const Variant& value) {
+    if (value.IsObject() && value.punkVal) return CellText(value.Plain());
+    return value.IsArray() ? std::wstring() : value.ToTextOrEmpty();
+}
 
 ValueCell DescribeValue(const Property& property, std::wstring text, bool showValueBeforeEnumeration) {
     switch (property.Action) {
@@ -75,8 +86,8 @@ std::vector<std::wstring> ChoiceTexts(const Property& property, const ChoiceList
 }
 
 int CurrentChoice(const Property& property, const ChoiceList& choices) {
-    std::wstring text = property.Value.ToTextOrEmpty();
-    if (text.empty()) text = property.Details().Default.ToTextOrEmpty();
+    std::wstring text = CellText(property.Value);
+    if (text.empty()) text = CellText(property.Details().Default);
     if (const auto found = choices.Find(text)) return *found;
     // A real Boolean reads "True", which is an entry's text and not its value.
     for (int index = 0; index < choices.Count(); ++index) {

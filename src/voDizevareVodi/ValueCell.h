@@ -22,7 +22,11 @@ struct ValueCell {
     std::optional<Swatch> Sample;
 };
 
-// `text` is the property's value as text.
+// A value as its cell shows it. An array has no text form and shows as nothing, as Null does, though the
+// files refuse it.
+std::wstring CellText(const Variant& value);
+
+// `text` is the property's value as CellText gives it.
 ValueCell DescribeValue(const Property& property, std::wstring text, bool showValueBeforeEnumeration);
 
 // The entries of a yes/no or enumeration property's list, and the one that its value stands for.

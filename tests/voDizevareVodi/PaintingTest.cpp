@@ -207,9 +207,10 @@ TEST_F(PaintingTest, ABadValueSpoilsOnlyItsOwnRow) {
     Add(L"c", 0, cActionColor).Extend(cExColor, L"Border=99999|a|b");
     Add(L"d", L"fine");
     Update();
-    EXPECT_EQ(TakeReports(), (Texts{L"13 voDizevareVodi.DrawItem", L"13 voDizevareVodi.DrawItem",
-                                    L"6 voDizevareVodi.DrawItem"}));
+    // An array in the value has no text and paints as nothing; a format has to be a text.
+    EXPECT_EQ(TakeReports(), (Texts{L"13 voDizevareVodi.DrawItem", L"6 voDizevareVodi.DrawItem"}));
     EXPECT_TRUE(ShowsRows({L"a", L"b", L"c", L"d"}));
+    EXPECT_TRUE(ShowsText({151, 1, 149, 13}, L""));
     EXPECT_TRUE(ShowsText({151, 43, 149, 13}, L"fine"));
 }
 
@@ -221,7 +222,7 @@ TEST_F(PaintingTest, APaintDuringAReportCausesNoFurtherReport) {
         return Variant();
     });
     const FakeComponent installed(L"TolvanErrorHandler.ErrorHandler", handler.Get());
-    Add(L"a", ValueWithoutText());
+    Add(L"a").Put(L"Format", ValueWithoutText());
     Update();
     EXPECT_EQ(reports, 1);
 }

@@ -203,6 +203,7 @@ TEST_F(TextEditingTest, ColorTextIsReadInTheRowsFormatAndTextThatNamesNoColourIs
         {L"VB", L"&H00FF8040&", L"4227327"},
         {L"VB", L"&H8000000F&", L"-2147483633"},
         {L"RGB", L"blue", nullptr},
+        {L"RGB", L"16777216", nullptr},
         {L"HTML", L"GG0000", nullptr},
         {L"HTML", L"FF00", nullptr},
         {L"HTML", L"00FF00zz", nullptr},

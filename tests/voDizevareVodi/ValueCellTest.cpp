@@ -1,8 +1,11 @@
 #include <array>
 #include <cwchar>
 #include <functional>
+#include <optional>
 
+#include "platform/com/DynamicObject.h"
 #include "support/GridFixture.h"
+#include "support/ValueWithoutText.h"
 
 namespace tolvan {
 namespace {
@@ -34,14 +37,12 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
         {cActionCustomDialog, 3, L"3.00", L"", L"0.00"},
         {cActionFont, 3, L"3", L"", L"0.00"},
         {cActionBoolean, -1, L"True", L"0|False|-1|True"},
-        {cActionBoolean, L"", L"", L"0|False|-1|True", L"", 0},
         {cActionBoolean, L"0", L"False", L"0|False|-1|True", L"", -1},
         {cActionEnum, 2, L"2 - Two", L"1|One|2|Two"},
         {cActionEnum, 2, L"2 - Two", L"1|1 - One|2|2 - Two"},
         {cActionEnum, 2, L"2 - TWO", L"1|One|2|Two", L">"},
         {cActionEnum, 7, L"7", L"1|One|2|Two"},
         {cActionEnum, L"words", L"words", L"1|One|2|Two", L">"},
-        {cActionEnum, L"", L"", L"1|One|2|Two", L"", 2},
         {cActionEnum, 1, L"1", L"1|One"},
         {cActionFile, L"a.txt", L"A.TXT", L"", L">"},
         {cActionFolder, L"C:\\", L"C:\\", L"(none)"},
@@ -71,7 +72,7 @@ TEST_F(ValueCellTest, EachKindShowsItsTextInTheCellAndInTheEditor) {
     }
 }
 
-// Null, Nothing and an omitted argument hold no value.
+// Null, Nothing and an omitted argument hold no value, and an array has no text.
 TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
     const std::function<void(const Scripted&)> cases[] = {
         [](const Scripted& p) { p.Put(L"Value", Variant::Null()); },
@@ -90,13 +91,24 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
         [](const Scripted& p) {
             p.Put(L"Action", cActionEnum);
             p.Extend(cExEnumList, L"1|One|2|Two");
-            p.Put(L"Default", 2);
-            p.Put(L"Value", Variant::Null());
+            p.Put(L"Default", ValueWithoutText());
+            p.Put(L"Value", L"");
         },
         [](const Scripted& p) {
             p.Put(L"Action", cActionDate);
             p.Put(L"Format", L"Long Date");
             p.Put(L"Value", Variant::Null());
+        },
+        // An array has no text form: the cell shows nothing, as for Null, while the files refuse it.
+        [](const Scripted& p) { p.Put(L"Value", ValueWithoutText()); },
+        [](const Scripted& p) {
+            p.Put(L"Action", cActionColor);
+            p.Put(L"Value", ValueWithoutText());
+        },
+        [](const Scripted& p) {
+            const auto holder = Make<DynamicObject>();
+            holder->DefineValue(L"Value", ValueWithoutText());
+            p.PutRef(L"Value", holder.Get());
         },
     };
     for (const auto& given : cases) {
@@ -109,8 +121,9 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
     }
 }
 
-// The data file and the INI file keep such a value as its text, and the cell shows the same.
-TEST_F(ValueCellTest, AColourRowThatHoldsNoColourShowsItsTextWithoutASwatch) {
+// The data file and the INI file keep such a value as its text, and where the default names no colour either,
+// the cell shows the same.
+TEST_F(ValueCellTest, AColourRowWhoseValueAndDefaultNameNoColourShowsItsTextWithoutASwatch) {
     const auto value = [](Variant given) { return [=](const Scripted& p) { p.Put(L"Value", given); }; };
     const struct {
         std::function<void(const Scripted&)> Give;
@@ -121,8 +134,6 @@ TEST_F(ValueCellTest, AColourRowThatHoldsNoColourShowsItsTextWithoutASwatch) {
         {value(Variant::Null()), L""},
         {value(Variant::Missing()), L"", L"ColorMode=HTML|Border=1|Colors=System"},
         {[](const Scripted& p) { p.PutRef(L"Value", nullptr); }, L""},
-        {value(L""), L"", L"", 255},
-        {value(L"red"), L"red", L"", 255},
         {value(L"red"), L"red", L"ColorMode=RGB||", L"blue"},
         {value(L"00FF00zz"), L"00FF00zz", L"ColorMode=HTML|Border=1|Colors=System"},
         {value(L"&H00FF00&zz"), L"&H00FF00&zz"},
@@ -142,6 +153,67 @@ TEST_F(ValueCellTest, AColourRowThatHoldsNoColourShowsItsTextWithoutASwatch) {
         EXPECT_EQ(EditText(), shown);
         EXPECT_EQ(PlaceOf(L"txtEdit").Left, 151);
     }
+}
+
+// An unset value is shown as its default: a choice row's empty value as the default's entry, and a colour
+// that names none as the default's colour.
+TEST_F(ValueCellTest, ARowThatHoldsNoEntryOrColourShowsItsDefault) {
+    const wchar_t* const yesNo = L"0|False|-1|True";
+    const wchar_t* const numbers = L"1|One|2|Two";
+    const struct {
+        cPropertyAction Action;
+        Variant Value, Default;
+        const wchar_t* Shown;
+        const wchar_t* Parameter = L"";
+        std::optional<Color> Fill = std::nullopt;  // Of the swatch, if there is one.
+        const wchar_t* Format = L"";
+    } cases[] = {
+        {cActionBoolean, L"", 0, L"False", yesNo},
+        {cActionBoolean, Variant::Null(), -1, L"True", yesNo},
+        {cActionEnum, L"", 2, L"2 - Two", numbers},
+        {cActionEnum, Variant::Missing(), L"2", L"2 - TWO", numbers, {}, L">"},
+        {cActionEnum, L"", 7, L"7", numbers},
+        {cActionColor, L"red", 255, L"&H00FF0000&", L"", 255},
+        {cActionColor, L"", 255, L"FF0000", L"ColorMode=HTML|Border=0|Colors=System", 255},
+        {cActionColor, Variant::Null(), L"33023", L"33023", L"ColorMode=RGB|Border=0|Colors=System", 33023},
+        {cActionColor, 0x1000000, 0x8000000FUL, L"&H8000000F&", L"", GetSysColor(COLOR_BTNFACE)},
+        // Beyond the colours, and no system colour: a palette's entry is none of ours.
+        {cActionColor, 0x1000000, L"", L"16777216"},
+        {cActionColor, 0x20000FF, L"", L"33554687"},
+    };
+    for (const auto& [action, value, defaultValue, shown, parameter, fill, format] : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << shown << '"');
+        properties.Do(L"Clear");
+        const Scripted property = Add(L"k", L"", action);
+        property.Extend(action == cActionColor ? cExColor : cExEnumList, parameter);
+        property.Put(L"Format", format);
+        property.Put(L"Default", defaultValue);
+        property.Put(L"Value", value);
+        Update();
+        const int left = fill ? 171 : 151;
+        if (fill) {
+            EXPECT_EQ(Pixel(160, 6), *fill);
+        }
+        EXPECT_TRUE(ShowsText({left, 1, 120, 13}, shown, {.Format = DT_NOPREFIX}));
+        Select(L"k");
+        EXPECT_EQ(EditText(), shown);
+        EXPECT_EQ(PlaceOf(L"txtEdit").Left, left);
+    }
+}
+
+// The list opens on the entry that the cell shows.
+TEST_F(ValueCellTest, AnEmptyChoiceOpensItsListOnTheDefaultsEntry) {
+    const Scripted property = Add(L"k", L"", cActionEnum);
+    property.Extend(cExEnumList, L"1|One|2|Two|3|Three");
+    property.Put(L"Default", 2);
+    property.Put(L"Value", L"");
+    Select(L"k");
+    HWND list = Part(L"cboCombo");
+    const LRESULT current = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    std::array<wchar_t, 32> text{};
+    SendMessageW(list, CB_GETLBTEXT, current, reinterpret_cast<LPARAM>(text.data()));
+    EXPECT_EQ(std::wstring(text.data()), EditText());
+    EXPECT_EQ(EditText(), L"2 - Two");
 }
 
 TEST_F(ValueCellTest, TheChoiceListHoldsThePairsAndStandsOnTheValue) {

@@ -126,7 +126,7 @@ Variant Variant::ConvertedTo(VARTYPE type) const {
     if (IsObject()) return Plain().ConvertedTo(type);
     if (vt == VT_NULL) throw Failure(kInvalidUseOfNull);
     if (IsMissing()) throw Failure(kArgumentNotOptional);
-    if ((vt & VT_ARRAY) != 0) throw Failure(kTypeMismatch);
+    if (IsArray()) throw Failure(kTypeMismatch);
     Variant result;
     Check(VariantChangeTypeEx(&result, const_cast<Variant*>(this), LOCALE_USER_DEFAULT, VARIANT_ALPHABOOL,
                               type));

@@ -56,6 +56,7 @@ public:
     bool IsText() const { return vt == VT_BSTR; }
     bool IsObject() const { return vt == VT_DISPATCH || vt == VT_UNKNOWN; }
     bool IsMissing() const { return tolvan::IsMissing(*this); }
+    bool IsArray() const { return (vt & VT_ARRAY) != 0; }
     bool IsNumeric() const;  // A number, or a text that reads as one.
 
     // An object gives the value of its default member, anything else itself.

@@ -87,7 +87,7 @@ void ListPainter::DrawItem(const Row& row, int y) {
             FillCell({m_Split - 1, y, m_RowRight, y + m_Layout.ItemHeight()}, m_Settings.BackColor,
                      onBackground);
         },
-        [&] { cell.Text = row.Property->Value.ToTextOrEmpty(); },
+        [&] { cell.Text = CellText(row.Property->Value); },
         [&] { cell = DescribeValue(*row.Property.Get(), cell.Text, m_Settings.ShowValueBeforeEnumeration); },
         [&] { DrawValue(row, std::move(cell), y); });
 }

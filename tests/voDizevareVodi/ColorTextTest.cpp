@@ -1,4 +1,4 @@
-#include "model/ColorText.h"
+#include "voDizevareVodi/ColorText.h"
 
 #include <gtest/gtest.h>
 
