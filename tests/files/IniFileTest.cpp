@@ -39,6 +39,21 @@ TEST_F(IniFileTest, HasOneSectionForEachCategory) {
     EXPECT_EQ(TakeReports(), Texts{L"52 basPropertyList.IniRead"});
 }
 
+// With categories, a property in none stands before the first header, and may be all that the file holds.
+TEST_F(IniFileTest, PropertiesWithoutACategoryComeBackBesideCategories) {
+    AddCategories({L"Layout"});
+    properties.Do(L"Add", L"size", L"Size", L"10");
+    ExportIni(All(), path);
+    EXPECT_EQ(folder.Read(L"a.ini"), "size=10\r\n");
+    properties.Child(L"Item", L"size").Put(L"Value", L"20");
+    ASSERT_TRUE(ImportIni(All(), path));
+    EXPECT_EQ(ValueOf(L"size"), L"10");
+    properties.Do(L"Clear");
+    ASSERT_TRUE(ImportIni(All(), path));
+    ASSERT_EQ(Lists(), L"size / size / Layout:");
+    EXPECT_EQ(ValueOf(L"size"), L"10");
+}
+
 TEST_F(IniFileTest, ValuesReadBackUnchangedByUsAndByTheSystem) {
     const Texts values{L" padded\t", L"\"quoted\"",          L"'single'", L"\"", L"a=b;c",
                        L"Größe",     std::wstring(300, L'x')};
@@ -111,8 +126,11 @@ Found ReadBySystem(const std::wstring& path) {
     Found found;
     std::unordered_set<std::wstring, IgnoringCase, IgnoringCase> visited;
     std::unordered_map<std::wstring, std::wstring, IgnoringCase, IgnoringCase> values;
-    // Splitting the list at its NULs leaves the unnamed section last.
-    for (const std::wstring& section : Split(IniRead(path, nullptr, nullptr, L"", 32767), L'\0')) {
+    // Splitting the list at its NULs leaves the unnamed section last. A file without named sections lists
+    // none, and the unnamed one is read all the same.
+    std::vector<std::wstring> sections = Split(IniRead(path, nullptr, nullptr, L"", 32767), L'\0');
+    if (sections.empty()) sections.emplace_back();
+    for (const std::wstring& section : sections) {
         const bool first = visited.insert(section).second;
         for (const std::wstring& key : Split(IniRead(path, section.c_str(), nullptr, L"", 32767), L'\0')) {
             if (key.empty()) continue;
@@ -148,12 +166,13 @@ TEST_F(IniFileTest, ReadsDamagedFilesAsTheSystemDoesAndWritesWhatTheSystemReadsB
     };
 
     using namespace std::string_literals;
-    // A repeated header visits the first section again, keys under "[]" are never read, a NUL ends a name or
-    // a value but not its line, a bare CR ends a line, and an odd byte after a UTF-16 mark is a character.
+    // A repeated header visits the first section again, keys under "[]" are never read, the keys before the
+    // first header are read also without a named section, a NUL ends a name or a value but not its line, a
+    // bare CR ends a line, and an odd byte after a UTF-16 mark is a character.
     for (const std::string& bytes :
          {"[a]\r\nk=1\r\n[b]\r\nk=2\r\n[A]\r\nm=3\r\n"s, "k=0\r\n[]\r\nk=1\r\n[b]\r\nj=2\r\n"s,
-          "[a]\r\nk=1\0z=2\r\n[b\0x]\r\nj=3\r\n"s, "[a]\r\nk=1\rm=2\r\n"s, "\xFF\xFE[\0a\0]\0\n\0k\0=\0\x31"s,
-          "\xFE\xFF\0[\0a\0]\0\n\0k\0=\x31"s}) {
+          "k=0\r\nj=1\r\n"s, "k=0\r\n[]\r\nk=1\r\n"s, "[a]\r\nk=1\0z=2\r\n[b\0x]\r\nj=3\r\n"s,
+          "[a]\r\nk=1\rm=2\r\n"s, "\xFF\xFE[\0a\0]\0\n\0k\0=\0\x31"s, "\xFE\xFF\0[\0a\0]\0\n\0k\0=\x31"s}) {
         check(bytes);
         if (HasFatalFailure()) return;
     }

@@ -258,10 +258,10 @@ void Listing::ReadLines(std::wstring_view text, Take&& take) {
 }  // namespace
 
 // The system looks a listed key up without its outer spaces, and a key ends with the value of the last visit.
+// Where the system lists no section, the unnamed one is read all the same: it is what an export of properties
+// without a category writes.
 void ParseIni(std::wstring_view text, const std::function<void(const IniEntry&)>& take) {
     Listing listing(text);
-    if (listing.Sections.size() == 1) return;  // The system lists no section.
-
     for (const auto& [section, name, key, value] : listing.Listed) {
         const size_t visit = listing.Sections[section].LastVisit;
         if (key->Listed && visit <= key->Visit) continue;
