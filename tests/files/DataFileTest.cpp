@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "model/ItemsFixture.h"
@@ -259,6 +260,42 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {
     EXPECT_EQ(save().Number, 457);
     EXPECT_EQ(folder.Read(L"saved"), "old");
     EXPECT_EQ(folder.FileCount(), 1U);
+}
+
+// Among many items a report must say which one the file cannot take: each case starts from an empty grid.
+TEST_F(DataFileTest, AFailedSaveOrExportNamesTheKey) {
+    const std::wstring path = folder.Path(L"saved");
+    const auto refusal = [&](const std::function<void()>& save) {
+        const Failure failure = Attempt(save).value_or(Failure(0, {}));
+        return std::to_wstring(failure.Number) + L' ' + failure.Description;
+    };
+    const std::wstring fine = L"0 ", value = L"13 The file cannot hold a value of \"k\"";
+    const auto twice = [](const wchar_t* key) {
+        return L"457 The file cannot hold two items of the key \"" + std::wstring(key) + L'"';
+    };
+    const struct {
+        std::function<void(const Scripted&)> make;  // Given "k", after "fine".
+        std::wstring full, valuesOnly, ini;
+    } cases[] = {
+        {[](const Scripted& k) { k.Put(L"Value", ValueWithoutText()); }, value, value, value},
+        {[](const Scripted& k) { k.Put(L"Tag", ValueWithoutText()); }, value, fine, fine},
+        {[](const Scripted& k) { k.Extend(cExFilter, ValueWithoutText()); }, value, fine, fine},
+        {[](const Scripted& k) { k.Put(L"Key", L"FINE"); }, twice(L"FINE"), twice(L"FINE"), twice(L"FINE")},
+        {[&](const Scripted&) {
+             AddCategories({L"c", L"d"});
+             categories.Child(L"Item", L"d").Put(L"Key", L"C");
+         },
+         twice(L"C"), fine, fine},
+    };
+    for (const auto& [make, full, valuesOnly, ini] : cases) {
+        properties.Do(L"Clear");
+        categories.Do(L"Clear");
+        AddProperty(L"fine");
+        make(AddProperty(L"k"));
+        EXPECT_EQ(refusal([&] { SaveDataFile(All(), path, false); }), full);
+        EXPECT_EQ(refusal([&] { SaveDataFile(All(), path, true); }), valuesOnly);
+        EXPECT_EQ(refusal([&] { ExportIni(All(), path); }), ini);
+    }
 }
 
 // Null, Nothing and an omitted argument hold no value.
