@@ -34,6 +34,11 @@ TEST_F(IniFileTest, HasOneSectionForEachCategory) {
     AddProperty(L"c", L"two").Put(L"Value", true);
     ExportIni(All(), path);
     EXPECT_EQ(folder.Read(L"a.ini"), "loose=1\r\n[two]\r\na=\r\nc=True\r\n[one]\r\nb=\r\n");
+    // Under the key that its category was added with, whatever the property named it by or the Key reads now.
+    categories.Child(L"Item", L"one").Put(L"Key", L"uno");
+    AddProperty(L"d", L"ONE");
+    ExportIni(All(), path);
+    EXPECT_EQ(folder.Read(L"a.ini"), "loose=1\r\n[two]\r\na=\r\nc=True\r\n[one]\r\nb=\r\nd=\r\n");
     EXPECT_EQ(IniRead(path, L"", L"loose", L"none", 256), L"1");
     EXPECT_EQ(IniRead(L"*", L"", L"loose", L"none", 256), L"none");
     EXPECT_EQ(TakeReports(), Texts{L"52 basPropertyList.IniRead"});
@@ -102,13 +107,56 @@ std::string Encoded(const IniEntry& entry) {
     return writer.Bytes();
 }
 
-TEST(IniCodec, RefusesWhatWouldReadBackAsSomethingElse) {
-    const IniEntry entries[] = {{L"s", L"k", L"a\nb"}, {L"s", L"k=", L""},  {L"s", L" k", L""},
-                                {L"s", L";k", L""},    {L"s", L"[k]", L""}, {L"s", L"", L""},
-                                {L"s]", L"k", L""},    {L"s ", L"k", L""},  {L"s", L"k", L"\u4E2D"}};
-    for (const IniEntry& entry : entries)
-        EXPECT_TRUE(Attempt([&] { Encoded(entry); }))
-            << std::wstring(entry.Section) << std::wstring(entry.Key);
+TEST_F(IniFileTest, RefusesExactlyWhatWouldReadBackAsSomethingElse) {
+    using namespace std::string_view_literals;
+    const struct {
+        IniEntry entry;
+        bool taken;
+    } cases[] = {
+        // A section: outer blanks and line ends are refused; brackets and semicolons anywhere are taken.
+        {{L"s ", L"k", L""}, false},
+        {{L"\ts", L"k", L""}, false},
+        {{L"a\nb", L"k", L""}, false},
+        {{L"a\rb", L"k", L""}, false},
+        {{L"a\0b"sv, L"k", L""}, false},
+        {{L"s]", L"k", L""}, true},
+        {{L"]", L"k", L""}, true},
+        {{L"[s]", L"k", L""}, true},
+        {{L"a] [b", L"k", L""}, true},
+        {{L";s", L"k", L""}, true},
+        {{L"a b", L"k", L""}, true},
+        // A key: empty, outer blanks, line ends, "=", and a first ";" or "[" are refused.
+        {{L"s", L"", L""}, false},
+        {{L"s", L" k", L""}, false},
+        {{L"s", L"k\t", L""}, false},
+        {{L"s", L"k\n", L""}, false},
+        {{L"s", L"k=", L""}, false},
+        {{L"s", L";k", L""}, false},
+        {{L"s", L"[k]", L""}, false},
+        {{L"s", L"[k", L"]"}, false},
+        {{L"s", L"k;", L""}, true},
+        {{L"s", L"]k[", L""}, true},
+        {{L"s", L"k [x]", L""}, true},
+        {{L"s", L"\"k\"", L""}, true},
+        // A value: line ends are refused, and what the code page lacks.
+        {{L"s", L"k", L"a\nb"}, false},
+        {{L"s", L"k", L"\u4E2D"}, false},
+        {{L"s", L"k", L"[x] ;y"}, true},
+    };
+    for (const auto& [entry, taken] : cases) {
+        const std::wstring section(entry.Section), key(entry.Key);
+        std::string bytes;
+        EXPECT_EQ(!Attempt([&] { bytes = Encoded(entry); }), taken) << testing::PrintToString(bytes);
+        if (!taken) continue;
+        const std::wstring text = IniText(bytes);
+        std::vector<IniEntry> entries;
+        ParseIni(text, [&](const IniEntry& found) { entries.push_back(found); });
+        EXPECT_EQ(entries, std::vector{entry}) << bytes;
+        folder.Write(L"a.ini", bytes);
+        EXPECT_EQ(IniRead(path, nullptr, nullptr, L"", 32767), section + L'\0') << bytes;
+        EXPECT_EQ(IniRead(path, section.c_str(), nullptr, L"", 32767), key + L'\0') << bytes;
+        EXPECT_EQ(IniRead(path, section.c_str(), key.c_str(), L"", 32767), entry.Value) << bytes;
+    }
 }
 
 using Found = std::vector<std::array<std::wstring, 3>>;
