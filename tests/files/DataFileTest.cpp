@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "model/ItemsFixture.h"
@@ -261,6 +263,51 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {
     EXPECT_EQ(folder.FileCount(), 1U);
 }
 
+// An error value other than that of an omitted argument has no text.
+Variant ErrorValue() {
+    Variant value;
+    value.vt = VT_ERROR;
+    value.scode = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, kInvalidArgument);
+    return value;
+}
+
+// Among many items a report must say which one the file cannot take: each case starts from an empty grid.
+TEST_F(DataFileTest, AFailedSaveOrExportNamesTheKey) {
+    const std::wstring path = folder.Path(L"saved");
+    const auto refusal = [&](const std::function<void()>& save) {
+        const Failure failure = Attempt(save).value_or(Failure(0, {}));
+        return std::to_wstring(failure.Number) + L' ' + failure.Description;
+    };
+    const std::wstring fine = L"0 ", value = L"13 The file cannot hold a value of \"k\"";
+    const auto twice = [](const wchar_t* key) {
+        return L"457 The file cannot hold two items of the key \"" + std::wstring(key) + L'"';
+    };
+    const struct {
+        std::function<void(const Scripted&)> make;  // Given "k", after "fine".
+        std::wstring full, valuesOnly, ini;
+    } cases[] = {
+        {[](const Scripted& k) { k.Put(L"Value", ValueWithoutText()); }, value, value, value},
+        {[](const Scripted& k) { k.Put(L"Value", ErrorValue()); }, value, value, value},
+        {[](const Scripted& k) { k.Put(L"Tag", ValueWithoutText()); }, value, fine, fine},
+        {[](const Scripted& k) { k.Extend(cExFilter, ValueWithoutText()); }, value, fine, fine},
+        {[](const Scripted& k) { k.Put(L"Key", L"FINE"); }, twice(L"FINE"), twice(L"FINE"), twice(L"FINE")},
+        {[&](const Scripted&) {
+             AddCategories({L"c", L"d"});
+             categories.Child(L"Item", L"d").Put(L"Key", L"C");
+         },
+         twice(L"C"), fine, fine},
+    };
+    for (const auto& [make, full, valuesOnly, ini] : cases) {
+        properties.Do(L"Clear");
+        categories.Do(L"Clear");
+        AddProperty(L"fine");
+        make(AddProperty(L"k"));
+        EXPECT_EQ(refusal([&] { SaveDataFile(All(), path, false); }), full);
+        EXPECT_EQ(refusal([&] { SaveDataFile(All(), path, true); }), valuesOnly);
+        EXPECT_EQ(refusal([&] { ExportIni(All(), path); }), ini);
+    }
+}
+
 // Null, Nothing and an omitted argument hold no value.
 TEST_F(DataFileTest, AFieldWithoutAValueIsSavedAndExportedAsAnEmptyText) {
     AddProperty(L"a").Put(L"Value", Variant::Null());
@@ -274,6 +321,58 @@ TEST_F(DataFileTest, AFieldWithoutAValueIsSavedAndExportedAsAnEmptyText) {
     EXPECT_EQ(Saved(false), expected);
     ExportIni(All(), folder.Path(L"a.ini"));
     EXPECT_EQ(folder.Read(L"a.ini"), "[Category]\r\na=\r\nb=\r\nc=\r\nd=\r\n");
+}
+
+// Each file gives a value back as its text: a date keeps its time, and no digit of a 64-bit number or of
+// currency is lost on the way through a double.
+TEST_F(DataFileTest, DatesAndLongNumbersReadBackWhole) {
+    const auto of = [](VARTYPE type, auto set) {
+        Variant value;
+        value.vt = type;
+        set(value);
+        return value;
+    };
+    wchar_t point[4] = L"";
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, point, 4);
+    const DATE when = 46112 + (9 * 3600 + 41 * 60 + 7) / 86400.0;
+    const struct {
+        Variant value;
+        std::wstring text;  // Where it is empty, the text gives back the date to the second.
+    } cases[] = {
+        {of(VT_I8, [](VARIANT& v) { v.llVal = (1LL << 53) + 1; }), L"9007199254740993"},
+        {of(VT_UI8, [](VARIANT& v) { v.ullVal = UINT64_MAX; }), L"18446744073709551615"},
+        {of(VT_CY, [](VARIANT& v) { v.cyVal.int64 = INT64_MAX; }), L"922337203685477" + (point + L"5807"s)},
+        {Variant(L"79228162514264337593543950335").ConvertedTo(VT_DECIMAL), L"79228162514264337593543950335"},
+        {Variant::FromDate(when), L""},
+    };
+    const std::wstring path = folder.Path(L"saved");
+    const std::function<void()> roundTrips[] = {
+        [&] {
+            SaveDataFile(All(), path, false);
+            EXPECT_TRUE(ReadDataFile(All(), path, false));
+        },
+        [&] {
+            ExportIni(All(), path);
+            properties.Do(L"Clear");
+            EXPECT_TRUE(ImportIni(All(), path));
+        },
+    };
+    for (const auto& roundTrip : roundTrips) {
+        properties.Do(L"Clear");
+        for (size_t i = 0; i < std::size(cases); ++i)
+            properties.Do(L"Add", std::to_wstring(i), L"", cases[i].value);
+        roundTrip();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Variant back = properties.Child(L"Item", std::to_wstring(i)).Do(L"Value");
+            ASSERT_TRUE(back.IsText());
+            if (cases[i].text.empty()) {
+                EXPECT_EQ(std::llround(back.ConvertedTo(VT_DATE).date * 86400), std::llround(when * 86400))
+                    << back.ToText();
+            } else {
+                EXPECT_EQ(back.ToText(), cases[i].text);
+            }
+        }
+    }
 }
 
 TEST_F(DataFileTest, AValueThatClearsTheItemsWhileItIsSavedDoesNoHarm) {

@@ -34,9 +34,29 @@ TEST_F(IniFileTest, HasOneSectionForEachCategory) {
     AddProperty(L"c", L"two").Put(L"Value", true);
     ExportIni(All(), path);
     EXPECT_EQ(folder.Read(L"a.ini"), "loose=1\r\n[two]\r\na=\r\nc=True\r\n[one]\r\nb=\r\n");
+    // Under the key that its category was added with, whatever the property named it by or the Key reads now.
+    categories.Child(L"Item", L"one").Put(L"Key", L"uno");
+    AddProperty(L"d", L"ONE");
+    ExportIni(All(), path);
+    EXPECT_EQ(folder.Read(L"a.ini"), "loose=1\r\n[two]\r\na=\r\nc=True\r\n[one]\r\nb=\r\nd=\r\n");
     EXPECT_EQ(IniRead(path, L"", L"loose", L"none", 256), L"1");
     EXPECT_EQ(IniRead(L"*", L"", L"loose", L"none", 256), L"none");
     EXPECT_EQ(TakeReports(), Texts{L"52 basPropertyList.IniRead"});
+}
+
+// With categories, a property in none stands before the first header, and may be all that the file holds.
+TEST_F(IniFileTest, PropertiesWithoutACategoryComeBackBesideCategories) {
+    AddCategories({L"Layout"});
+    properties.Do(L"Add", L"size", L"Size", L"10");
+    ExportIni(All(), path);
+    EXPECT_EQ(folder.Read(L"a.ini"), "size=10\r\n");
+    properties.Child(L"Item", L"size").Put(L"Value", L"20");
+    ASSERT_TRUE(ImportIni(All(), path));
+    EXPECT_EQ(ValueOf(L"size"), L"10");
+    properties.Do(L"Clear");
+    ASSERT_TRUE(ImportIni(All(), path));
+    ASSERT_EQ(Lists(), L"size / size / Layout:");
+    EXPECT_EQ(ValueOf(L"size"), L"10");
 }
 
 TEST_F(IniFileTest, ValuesReadBackUnchangedByUsAndByTheSystem) {
@@ -87,13 +107,56 @@ std::string Encoded(const IniEntry& entry) {
     return writer.Bytes();
 }
 
-TEST(IniCodec, RefusesWhatWouldReadBackAsSomethingElse) {
-    const IniEntry entries[] = {{L"s", L"k", L"a\nb"}, {L"s", L"k=", L""},  {L"s", L" k", L""},
-                                {L"s", L";k", L""},    {L"s", L"[k]", L""}, {L"s", L"", L""},
-                                {L"s]", L"k", L""},    {L"s ", L"k", L""},  {L"s", L"k", L"\u4E2D"}};
-    for (const IniEntry& entry : entries)
-        EXPECT_TRUE(Attempt([&] { Encoded(entry); }))
-            << std::wstring(entry.Section) << std::wstring(entry.Key);
+TEST_F(IniFileTest, RefusesExactlyWhatWouldReadBackAsSomethingElse) {
+    using namespace std::string_view_literals;
+    const struct {
+        IniEntry entry;
+        bool taken;
+    } cases[] = {
+        // A section: outer blanks and line ends are refused; brackets and semicolons anywhere are taken.
+        {{L"s ", L"k", L""}, false},
+        {{L"\ts", L"k", L""}, false},
+        {{L"a\nb", L"k", L""}, false},
+        {{L"a\rb", L"k", L""}, false},
+        {{L"a\0b"sv, L"k", L""}, false},
+        {{L"s]", L"k", L""}, true},
+        {{L"]", L"k", L""}, true},
+        {{L"[s]", L"k", L""}, true},
+        {{L"a] [b", L"k", L""}, true},
+        {{L";s", L"k", L""}, true},
+        {{L"a b", L"k", L""}, true},
+        // A key: empty, outer blanks, line ends, "=", and a first ";" or "[" are refused.
+        {{L"s", L"", L""}, false},
+        {{L"s", L" k", L""}, false},
+        {{L"s", L"k\t", L""}, false},
+        {{L"s", L"k\n", L""}, false},
+        {{L"s", L"k=", L""}, false},
+        {{L"s", L";k", L""}, false},
+        {{L"s", L"[k]", L""}, false},
+        {{L"s", L"[k", L"]"}, false},
+        {{L"s", L"k;", L""}, true},
+        {{L"s", L"]k[", L""}, true},
+        {{L"s", L"k [x]", L""}, true},
+        {{L"s", L"\"k\"", L""}, true},
+        // A value: line ends are refused, and what the code page lacks.
+        {{L"s", L"k", L"a\nb"}, false},
+        {{L"s", L"k", L"\u4E2D"}, false},
+        {{L"s", L"k", L"[x] ;y"}, true},
+    };
+    for (const auto& [entry, taken] : cases) {
+        const std::wstring section(entry.Section), key(entry.Key);
+        std::string bytes;
+        EXPECT_EQ(!Attempt([&] { bytes = Encoded(entry); }), taken) << testing::PrintToString(bytes);
+        if (!taken) continue;
+        const std::wstring text = IniText(bytes);
+        std::vector<IniEntry> entries;
+        ParseIni(text, [&](const IniEntry& found) { entries.push_back(found); });
+        EXPECT_EQ(entries, std::vector{entry}) << bytes;
+        folder.Write(L"a.ini", bytes);
+        EXPECT_EQ(IniRead(path, nullptr, nullptr, L"", 32767), section + L'\0') << bytes;
+        EXPECT_EQ(IniRead(path, section.c_str(), nullptr, L"", 32767), key + L'\0') << bytes;
+        EXPECT_EQ(IniRead(path, section.c_str(), key.c_str(), L"", 32767), entry.Value) << bytes;
+    }
 }
 
 using Found = std::vector<std::array<std::wstring, 3>>;
@@ -111,8 +174,11 @@ Found ReadBySystem(const std::wstring& path) {
     Found found;
     std::unordered_set<std::wstring, IgnoringCase, IgnoringCase> visited;
     std::unordered_map<std::wstring, std::wstring, IgnoringCase, IgnoringCase> values;
-    // Splitting the list at its NULs leaves the unnamed section last.
-    for (const std::wstring& section : Split(IniRead(path, nullptr, nullptr, L"", 32767), L'\0')) {
+    // Splitting the list at its NULs leaves the unnamed section last. A file without named sections lists
+    // none, and the unnamed one is read all the same.
+    std::vector<std::wstring> sections = Split(IniRead(path, nullptr, nullptr, L"", 32767), L'\0');
+    if (sections.empty()) sections.emplace_back();
+    for (const std::wstring& section : sections) {
         const bool first = visited.insert(section).second;
         for (const std::wstring& key : Split(IniRead(path, section.c_str(), nullptr, L"", 32767), L'\0')) {
             if (key.empty()) continue;
@@ -148,12 +214,13 @@ TEST_F(IniFileTest, ReadsDamagedFilesAsTheSystemDoesAndWritesWhatTheSystemReadsB
     };
 
     using namespace std::string_literals;
-    // A repeated header visits the first section again, keys under "[]" are never read, a NUL ends a name or
-    // a value but not its line, a bare CR ends a line, and an odd byte after a UTF-16 mark is a character.
+    // A repeated header visits the first section again, keys under "[]" are never read, the keys before the
+    // first header are read also without a named section, a NUL ends a name or a value but not its line, a
+    // bare CR ends a line, and an odd byte after a UTF-16 mark is a character.
     for (const std::string& bytes :
          {"[a]\r\nk=1\r\n[b]\r\nk=2\r\n[A]\r\nm=3\r\n"s, "k=0\r\n[]\r\nk=1\r\n[b]\r\nj=2\r\n"s,
-          "[a]\r\nk=1\0z=2\r\n[b\0x]\r\nj=3\r\n"s, "[a]\r\nk=1\rm=2\r\n"s, "\xFF\xFE[\0a\0]\0\n\0k\0=\0\x31"s,
-          "\xFE\xFF\0[\0a\0]\0\n\0k\0=\x31"s}) {
+          "k=0\r\nj=1\r\n"s, "k=0\r\n[]\r\nk=1\r\n"s, "[a]\r\nk=1\0z=2\r\n[b\0x]\r\nj=3\r\n"s,
+          "[a]\r\nk=1\rm=2\r\n"s, "\xFF\xFE[\0a\0]\0\n\0k\0=\0\x31"s, "\xFE\xFF\0[\0a\0]\0\n\0k\0=\x31"s}) {
         check(bytes);
         if (HasFatalFailure()) return;
     }

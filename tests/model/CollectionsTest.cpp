@@ -1,4 +1,5 @@
 #include "model/ItemsFixture.h"
+#include "platform/com/DynamicObject.h"
 #include "reports/basError.h"
 #include "support/ValueWithoutText.h"
 
@@ -358,6 +359,8 @@ TEST_F(CollectionsTest, BadInputGivesOneReportAndChangesNothing) {
         {[&] { categories.Do(L"Add", array); }, L"13 Categories.Add"},
         {[&] { property.Put(L"Category", Variant::Null()); }, L"94 Property.Category"},
         {[&] { property.Put(L"Category", array); }, L"13 Property.Category"},
+        // An object without a default value, assigned without Set.
+        {[&] { property.Put(L"Value", Variant(Make<DynamicObject>().Get())); }, L"13 Property.Value"},
     };
     TakeEvents();
     for (const bool silent : {false, true}) {

@@ -133,6 +133,14 @@ Expect "a list with insertions", members.Item(1) & members.Item(2) & members.Ite
 members.Add "y2", , 1 : members.Remove 2 : members.Remove 1 : members.Add "p"
 Expect "the same list later", members.Item(1) & members.Item(2) & members.Item(3), "awp"
 
+' Beside a category, a property in none comes back from an INI file.
+grid.Properties.Add "size", "Size", "10"
+Expect "IniExport", grid.IniExport("grid.ini"), True
+Set copy = CreateObject("TolvanPropertyList.voDizevareVodi")
+Expect "IniImport", copy.IniImport("grid.ini"), True
+Expect "a property in no category from an INI file", copy.Properties.Exist("size"), True
+Expect "its value", copy.Properties.Item("size").Value, "10"
+
 path = "note.txt"
 text = "remember"
 Expect "FileExists before", tools.FileExists(path), False

@@ -6,10 +6,19 @@
 #include "platform/base/Text.h"
 
 namespace tolvan {
+namespace {
 
-void RefuseText(std::wstring_view owner) {
-    throw Failure(kInvalidArgument, L"The file cannot hold a text of \"" + std::wstring(owner) + L'"');
+Failure Refusal(ErrorNumber number, std::wstring_view what, std::wstring_view owner) {
+    return {number, std::wstring(L"The file cannot hold ").append(what).append(L" \"").append(owner) + L'"'};
 }
+
+}  // namespace
+
+void RefuseText(std::wstring_view owner) { throw Refusal(kInvalidArgument, L"a text of", owner); }
+
+void RefuseValue(std::wstring_view owner) { throw Refusal(kTypeMismatch, L"a value of", owner); }
+
+void RefuseKeyAgain(std::wstring_view key) { throw Refusal(kDuplicateKey, L"two items of the key", key); }
 
 std::string FileText(std::wstring_view text, std::wstring_view owner) {
     std::optional<std::string> bytes = ToAnsiExactly(text);

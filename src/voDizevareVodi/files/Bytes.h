@@ -6,8 +6,12 @@
 
 namespace tolvan {
 
-// The failure for a text that a file cannot hold unchanged; `owner` is the key of the item it belongs to.
+// The failures that name the item at fault: `owner` is the key of the item that a text or value belongs to.
+// Error 5 for a text that a file cannot hold unchanged, 13 for a value without a text, and 457 for a key that
+// an item of the file has already.
 [[noreturn]] void RefuseText(std::wstring_view owner);
+[[noreturn]] void RefuseValue(std::wstring_view owner);
+[[noreturn]] void RefuseKeyAgain(std::wstring_view key);
 std::string FileText(std::wstring_view text, std::wstring_view owner);
 
 // The encodings of the data files: little-endian numbers, a Boolean as 16 bits, a text as its count of bytes

@@ -38,9 +38,12 @@ std::wstring_view Stripped(std::wstring_view text) { return Trim(text, kSpaces);
 // The profile functions hand out names and values up to a NUL.
 std::wstring_view Named(std::wstring_view text) { return text.substr(0, text.find(L'\0')); }
 
+// Refuses what would read back as something else, and takes all else. A header's name ends at the last "]"
+// of its line, so a section may hold brackets anywhere. A key that begins with "[" makes its line a header
+// once a "]" follows, in the value too, and one that begins with ";" makes it a comment.
 void AppendLine(std::string& bytes, const IniEntry& entry) {
     const auto& [section, key, value] = entry;
-    const bool goodSection = Stripped(section) == section && !Holds(section, L"]");
+    const bool goodSection = Stripped(section) == section;
     const bool goodKey =
         !key.empty() && Stripped(key) == key && !Holds(key, L"=") && key[0] != L';' && key[0] != L'[';
     if (!goodSection || !goodKey || Holds(section, kEnds) || Holds(key, kEnds) || Holds(value, kEnds))
@@ -258,10 +261,10 @@ void Listing::ReadLines(std::wstring_view text, Take&& take) {
 }  // namespace
 
 // The system looks a listed key up without its outer spaces, and a key ends with the value of the last visit.
+// Where the system lists no section, the unnamed one is read all the same: it is what an export of properties
+// without a category writes.
 void ParseIni(std::wstring_view text, const std::function<void(const IniEntry&)>& take) {
     Listing listing(text);
-    if (listing.Sections.size() == 1) return;  // The system lists no section.
-
     for (const auto& [section, name, key, value] : listing.Listed) {
         const size_t visit = listing.Sections[section].LastVisit;
         if (key->Listed && visit <= key->Visit) continue;

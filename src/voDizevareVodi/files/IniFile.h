@@ -32,7 +32,8 @@ private:
 // ANSI, unless a byte-order mark says otherwise.
 std::wstring IniText(std::string_view bytes);
 // Hands on the entries that an import through the profile functions meets, section by section, the one
-// without a name last, each with the value that its key is left with. They point into the text.
+// without a name last, also in a file without named sections, each with the value that its key is left with.
+// They point into the text.
 void ParseIni(std::wstring_view text, const std::function<void(const IniEntry&)>& take);
 
 }  // namespace tolvan

@@ -24,6 +24,17 @@ std::wstring_view FileKey(const ItemList<T>& list, std::wstring_view key) {
     return item && item->Key() != item->ListedKey() ? item->Key() : key;
 }
 
+// A value without a text fails the save in the name of its item, keyed as it is once the conversion, which
+// may run the host's code, has failed.
+std::wstring FileValue(const Variant& value, const Item& owner) {
+    try {
+        return value.ToTextOrEmpty();
+    } catch (const Failure& failure) {
+        if (failure.Number != kTypeMismatch) throw;
+        RefuseValue(owner.Key());
+    }
+}
+
 CategoryRecord RecordOf(const Items& items, const Category& category) {
     std::wstring members;
     for (const std::wstring_view key : category.Members().Keys()) {
@@ -36,17 +47,18 @@ CategoryRecord RecordOf(const Items& items, const Category& category) {
 }
 
 PropertyRecord RecordOf(const Items& items, const Property& p, bool valuesOnly) {
-    if (valuesOnly) return {std::wstring(p.Key()), p.Value.ToTextOrEmpty()};
+    if (valuesOnly) return {std::wstring(p.Key()), FileValue(p.Value, p)};
     const PropertyDetails& d = p.Details();
     PropertyRecord record{std::wstring(p.Key()),
-                          p.Value.ToTextOrEmpty(),
+                          FileValue(p.Value, p),
                           std::wstring(p.Name()),
-                          d.Default.ToTextOrEmpty(),
+                          FileValue(d.Default, p),
                           d.Description,
-                          d.Tag.ToTextOrEmpty(),
+                          FileValue(d.Tag, p),
                           std::wstring(FileKey(items.CategoryCollection(), p.CategoryText())),
-                          d.Format.ToTextOrEmpty()};
-    std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(), &Variant::ToTextOrEmpty);
+                          FileValue(d.Format, p)};
+    std::ranges::transform(d.ExtendedParams, record.ExtendedParams.begin(),
+                           [&](const Variant& parameter) { return FileValue(parameter, p); });
     record.Action = Narrow<std::int16_t>(int{p.Action});
     record.Enabled = p.Enabled;
     record.AllowEdit = p.AllowEdit;
@@ -188,7 +200,7 @@ void ExportIni(Items& items, const std::wstring& path) {
     for (const auto& property : items.PropertyCollection().Snapshot()) {
         // Converting may run the host's code, which may change the key, so it comes first.
         if (categorized) section = property->CategoryText();
-        const std::wstring value = property->Value.ToTextOrEmpty();
+        const std::wstring value = FileValue(property->Value, *property.Get());
         writer.Write({section, property->Key(), value});
     }
     WriteWholeFile(path, writer.Bytes());

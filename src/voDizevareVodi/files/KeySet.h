@@ -4,8 +4,8 @@
 #include <memory_resource>
 #include <string>
 
-#include "platform/base/Failure.h"
 #include "platform/base/KeyIndex.h"
+#include "voDizevareVodi/files/Bytes.h"
 
 namespace tolvan {
 
@@ -19,7 +19,7 @@ public:
         return m_Index.Insert(m_Entries.emplace_back(Entry{std::pmr::wstring(key, &m_Memory)}));
     }
     void RequireNew(std::wstring_view key) {
-        if (!Insert(key)) throw Failure(kDuplicateKey);
+        if (!Insert(key)) RefuseKeyAgain(key);
     }
     bool Holds(std::wstring_view key) const { return m_Index.Find(key) != nullptr; }
     // Spares the index growing step by step, each step a walk over all of it.
