@@ -53,10 +53,7 @@ ValueCell ColorCell(const Property& property, std::wstring text) {
 
 }  // namespace
 
-std::wstring CellText(const Variant& value) {
-    if (value.IsObject() && value.punkVal) return CellText(value.Plain());
-    return value.IsArray() ? std::wstring() : value.ToTextOrEmpty();
-}
+std::wstring CellText(const Variant& value) { return value.TextForm().value_or(std::wstring()); }
 
 ValueCell DescribeValue(const Property& property, std::wstring text, bool showValueBeforeEnumeration) {
     switch (property.Action) {

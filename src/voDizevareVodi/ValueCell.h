@@ -22,8 +22,8 @@ struct ValueCell {
     std::optional<Swatch> Sample;
 };
 
-// A value as its cell shows it. An array has no text form and shows as nothing, as Null does, though the
-// files refuse it.
+// A value as its cell shows it. One without a text form, such as an array, shows as nothing, as Null does,
+// though the files refuse it.
 std::wstring CellText(const Variant& value);
 
 // `text` is the property's value as CellText gives it.

@@ -263,14 +263,6 @@ TEST_F(DataFileTest, AFailedSaveLeavesTheOldFileAndNoOther) {
     EXPECT_EQ(folder.FileCount(), 1U);
 }
 
-// An error value other than that of an omitted argument has no text.
-Variant ErrorValue() {
-    Variant value;
-    value.vt = VT_ERROR;
-    value.scode = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, kInvalidArgument);
-    return value;
-}
-
 // Among many items a report must say which one the file cannot take: each case starts from an empty grid.
 TEST_F(DataFileTest, AFailedSaveOrExportNamesTheKey) {
     const std::wstring path = folder.Path(L"saved");

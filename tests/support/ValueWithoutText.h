@@ -12,4 +12,12 @@ inline Variant ValueWithoutText() {
     return array;
 }
 
+// An error value other than that of an omitted argument, which no conversion takes either.
+inline Variant ErrorValue() {
+    Variant error;
+    error.vt = VT_ERROR;
+    error.scode = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 5);
+    return error;
+}
+
 }  // namespace tolvan

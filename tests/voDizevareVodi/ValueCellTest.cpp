@@ -5,6 +5,7 @@
 
 #include "platform/com/DynamicObject.h"
 #include "support/GridFixture.h"
+#include "support/UserInput.h"
 #include "support/ValueWithoutText.h"
 
 namespace tolvan {
@@ -110,6 +111,9 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
             holder->DefineValue(L"Value", ValueWithoutText());
             p.PutRef(L"Value", holder.Get());
         },
+        // So have an error value and an object without a default value.
+        [](const Scripted& p) { p.Put(L"Value", ErrorValue()); },
+        [](const Scripted& p) { p.PutRef(L"Value", Make<DynamicObject>().Get()); },
     };
     for (const auto& given : cases) {
         properties.Do(L"Clear");
@@ -118,6 +122,9 @@ TEST_F(ValueCellTest, AFieldWithoutAValueShowsAsAnEmptyCellWithoutAReport) {
         EXPECT_TRUE(ShowsText({151, 1, 120, 13}, L""));
         Select(L"k");
         EXPECT_EQ(EditText(), L"");
+        // Enter in the untouched box keeps the value as it is.
+        SetFocus(Part(L"txtEdit"));
+        user::HitKey(VK_RETURN);
     }
 }
 

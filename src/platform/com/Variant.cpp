@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/Guarded.h"
 #include "platform/base/Numbers.h"
 #include "platform/com/ComObject.h"
 
@@ -141,6 +142,14 @@ std::wstring Variant::ToText() const {
 std::wstring Variant::ToTextOrEmpty() const {
     if (vt == VT_NULL || IsMissing() || (IsObject() && !punkVal)) return {};
     return IsObject() ? Plain().ToTextOrEmpty() : ToText();
+}
+
+std::optional<std::wstring> Variant::TextForm() const {
+    std::wstring text;
+    const std::optional<Failure> failure = Attempt([&] { text = ToTextOrEmpty(); });
+    if (!failure) return text;
+    if (failure->Number != kTypeMismatch) throw *failure;
+    return std::nullopt;
 }
 
 ComPtr<IDispatch> Variant::ToObject() const {

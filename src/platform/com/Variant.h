@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,9 @@ public:
     std::wstring ToText() const;
     // The same, except that Null, Nothing and an omitted argument, which hold no value, read as "".
     std::wstring ToTextOrEmpty() const;
+    // The same, or nothing for a value that has no text form: an array, an error value, an object without a
+    // default value. Other failures pass.
+    std::optional<std::wstring> TextForm() const;
     bool ToBool() const { return ConvertedTo(VT_BOOL).boolVal != VARIANT_FALSE; }
     short ToInt16() const { return ConvertedTo(VT_I2).iVal; }
     long ToInt32() const { return ConvertedTo(VT_I4).lVal; }

@@ -105,8 +105,12 @@ void ValueEditor::SetNewValue() {
 
 // The box shows a value formatted or in words, so text that was left alone means the value itself.
 ValueEditor::Typed ValueEditor::TypedValue(const Property& property) const {
-    if (m_Editors.TextIsUnchanged())
-        return {property.Value.IsObject() ? property.Value : Variant(property.Value.ToTextOrEmpty())};
+    if (m_Editors.TextIsUnchanged()) {
+        // A value without a text form, which its box shows as nothing, stays as it is.
+        const std::optional<std::wstring> text =
+            property.Value.IsObject() ? std::nullopt : property.Value.TextForm();
+        return {text ? Variant(*text) : property.Value};
+    }
     const std::wstring text = m_Editors.txtEdit.Text();
     if (property.Action == cActionBoolean || property.Action == cActionEnum)
         return {ChoiceNamed(property, text)};

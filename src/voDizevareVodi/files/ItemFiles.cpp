@@ -1,9 +1,9 @@
 #include "voDizevareVodi/files/ItemFiles.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/base/File.h"
-#include "platform/base/Guarded.h"
 #include "platform/base/Lookahead.h"
 #include "platform/base/Numbers.h"
 #include "voDizevareVodi/Settings.h"
@@ -30,12 +30,9 @@ std::wstring_view FileKey(const ItemList<T>& list, std::wstring_view key) {
 // A value without a text fails the save in the name of its item, keyed as it is once the conversion, which
 // may run the host's code, has failed.
 std::wstring FileValue(const Variant& value, const Item& owner) {
-    std::wstring text;
-    if (const std::optional<Failure> failure = Attempt([&] { text = value.ToTextOrEmpty(); })) {
-        if (failure->Number != kTypeMismatch) throw *failure;
-        RefuseValue(owner.Key());
-    }
-    return text;
+    std::optional<std::wstring> text = value.TextForm();
+    if (!text) RefuseValue(owner.Key());
+    return std::move(*text);
 }
 
 CategoryRecord RecordOf(const Items& items, const Category& category) {
