@@ -32,6 +32,20 @@ TEST(Variant, ConvertsAsAutomationHostsExpect) {
     EXPECT_EQ(FailureOf([] { Variant(static_cast<IDispatch*>(nullptr)).ToText(); }), 91);
 }
 
+// The system's formatter overruns its buffers on these, so they are shown as they are.
+TEST(Variant, FormattingLeavesLongTextsAndHugeNumbersAsTheyAre) {
+    const std::pair<std::wstring, const wchar_t*> cases[] = {
+        {std::wstring(1000, L'a'), L"@"},
+        {std::wstring(1000, L'a'), L">"},
+        {std::wstring(300, L'7'), L"0"},
+        {std::wstring(300, L'7'), L"Currency"},
+        {L"1e300", L"#"},
+    };
+    for (const auto& [text, format] : cases) EXPECT_EQ(FormatValue(text, format), text) << format;
+    EXPECT_EQ(FormatValue(L"-1e199", L"0").size(), 201U);
+    EXPECT_EQ(FormatValue(std::wstring(255, L'a'), L">"), std::wstring(255, L'A'));
+}
+
 // A copy of a text keeps every byte, also of a text of bytes whose number is odd, and null reads as "".
 TEST(Variant, CopiesTextsByteForByte) {
     const OwnedBstr odd(SysAllocStringByteLen("abc", 3));

@@ -270,12 +270,18 @@ TEST_F(DateEditorTest, TheCalendarClosesWhenTheListScrollsOrItsRowLeavesTheView)
         [&] { user::TurnWheel(-120); },
         [&] { user::Click(Part(L"VS"), 8, 90); },
         [&] {
+            categories.Do(L"Add", L"c");
+            Item(L"date").Put(L"Category", L"c");
+            grid.Put(L"OrderStyle", cCategorical);
+        },
+        [&] {
             for (int key = 0; key < 10; ++key) Add(L"a" + std::to_wstring(key));
             Update();
         },
     };
     for (const auto& move : moves) {
         SCOPED_TRACE(&move - moves);
+        grid.Put(L"OrderStyle", cAlphabetical);
         for (int notch = 0; notch < 5; ++notch) SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
         Select(L"date");
         DropDown();

@@ -249,6 +249,7 @@ TEST_F(KeyboardTest, EveryCharacterTypedIntoARowOutOfViewLandsAndAModifierAloneS
         EXPECT_EQ(GetFocus(), Part(L"txtEdit"));
         EXPECT_TRUE(ShowsRows({L"p00"}, More::Follow));
         EXPECT_EQ(TakeItemEvents(), enter ? Changed(L"p00") : Texts{});
+        user::HitKey(VK_ESCAPE);  // Uncommitted keys would outlive the next Update.
     }
 
     ASSERT_TRUE(scrollAway());

@@ -83,7 +83,6 @@ TEST_F(TextEditingTest, TheUsersOwnMovesCommitTypedTextFirst) {
         {L"wheel", [] { user::TurnWheel(-120); }, {L"Scroll"}},
         {L"scroll bar", [&] { user::Click(Part(L"VS"), 8, 90); }},
         {L"resizing", [&] { Resize(302, 160); }},
-        {L"order", [&] { grid.Put(L"OrderStyle", cCategorical); }},
     };
     AddRows(20);
     for (const auto& [move, make, after] : moves) {
@@ -121,10 +120,99 @@ TEST_F(TextEditingTest, AMoveGoesOnWhenTheCommitIsRefused) {
     EXPECT_EQ(EditText(), L"");
 }
 
-TEST_F(TextEditingTest, TheHostsRepaintOrNewSelectionDropsTypedText) {
+TEST_F(TextEditingTest, TheHostsRepaintsAndSettingsKeepTypedTextUntilEnter) {
+    AddCategories();
+    const struct {
+        const wchar_t* Call;
+        std::function<void()> Make;
+    } calls[] = {
+        {L"Update", [&] { Update(); }},
+        {L"ShowDescription", [&] { grid.Put(L"ShowDescription", !grid.Flag(L"ShowDescription")); }},
+        {L"DescriptionHeight",
+         [&] { grid.Put(L"DescriptionHeight", grid.Number(L"DescriptionHeight") ^ 1); }},
+        {L"OrderStyle",
+         [&] {
+             grid.Put(L"OrderStyle", cAlphabetical);
+             grid.Put(L"OrderStyle", cCategorical);
+         }},
+        {L"ColorStyle",
+         [&] {
+             grid.Put(L"ColorStyle", cXPOlive);
+             Update();
+         }},
+        {L"another value",
+         [&] {
+             Item(L"a2").Put(L"Value", L"other");
+             Update();
+         }},
+    };
+    for (const auto& [call, make] : calls) {
+        Select(L"a1");
+        Retype(L"new");
+        TakeEvents();
+        make();
+        EXPECT_EQ(EditText(), L"new") << call;
+        EXPECT_EQ(TakeItemEvents(), Texts{}) << call;
+        user::Type(L"\r");
+        EXPECT_EQ(TakeItemEvents(), Changed(L"a1")) << call;
+        EXPECT_EQ(Value(L"a1") + L'/' + EditText(), L"new/new") << call;
+        Item(L"a1").Put(L"Value", L"");
+    }
+}
+
+TEST_F(TextEditingTest, TheHostsNewValueShowsWhereTheUserHasNotTyped) {
+    Add(L"k", L"old");
+    Select(L"k");
+    Item(L"k").Put(L"Value", L"host");
+    Update();
+    EXPECT_EQ(EditText(), L"host");
+    Retype(L"new");
+    Item(L"k").Put(L"Value", L"later");
+    Update();
+    EXPECT_EQ(EditText(), L"new");
+    user::HitKey(VK_ESCAPE);
+    EXPECT_EQ(EditText(), L"later") << "Escape shows the value as it is now";
+    Retype(L"later\r");
+    EXPECT_EQ(TakeItemEvents(), Changed(L"k"));
+    EXPECT_EQ(Value(L"k"), L"later");
+}
+
+TEST_F(TextEditingTest, TypedTextGoesWithItsProperty) {
+    const TempFolder folder;
+    const std::wstring file = folder.Path(L"k.dat");
+    Add(L"k", L"old");
+    ASSERT_TRUE(grid.Flag(L"PropertiesSave", file));
+    const struct {
+        const wchar_t* Call;
+        std::function<void()> Make;
+    } ends[] = {
+        {L"Remove",
+         [&] {
+             properties.Do(L"Remove", L"k");
+             Add(L"k", L"old");
+         }},
+        {L"Clear",
+         [&] {
+             properties.Do(L"Clear");
+             Add(L"k", L"old");
+         }},
+        {L"PropertiesRead", [&] { ASSERT_TRUE(grid.Flag(L"PropertiesRead", file)); }},
+    };
+    for (const auto& [call, end] : ends) {
+        Select(L"k");
+        Retype(L"new");
+        end();
+        Select(L"k");
+        EXPECT_EQ(EditText(), L"old") << call;
+        user::Click(window, 50, 50);
+        EXPECT_EQ(Value(L"k"), L"old") << call;
+        TakeEvents();
+    }
+}
+
+TEST_F(TextEditingTest, TheHostsNewSelectionDropsTypedText) {
     AddCategories();
     const std::function<void()> interruptions[] = {
-        [&] { Update(); },
         [&] { grid.Do(L"SelectCategory", L"A"); },
         [&] { grid.Do(L"SelectProperty", L"a2"); },
     };

@@ -1,5 +1,6 @@
 #include "platform/com/Variant.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/base/Guarded.h"
@@ -160,7 +161,21 @@ ComPtr<IDispatch> Variant::ToObject() const {
     return object;
 }
 
+namespace {
+
+// The system's formatter writes into buffers of its own size, and overruns them on a long text or on the
+// digits of a number near the top of the range.
+bool Formattable(const Variant& value) {
+    constexpr size_t kLongestText = 255;
+    constexpr double kLargestNumber = 1e200;
+    if (value.vt == VT_BSTR && SysStringLen(value.bstrVal) > kLongestText) return false;
+    return !value.IsNumeric() || std::abs(value.ToDouble()) < kLargestNumber;
+}
+
+}  // namespace
+
 std::wstring FormatValue(const Variant& value, const std::wstring& format) {
+    if (!Formattable(value)) return value.ToText();
     constexpr int kSunday = 1;  // As in the system's own day constants; 7 would be Saturday.
     constexpr int kWeekOfJanuaryFirst = 1;
     BSTR text = nullptr;

@@ -80,7 +80,8 @@ public:
     ComPtr<IDispatch> ToObject() const;
 };
 
-// The text as the system's value formatter shows it with a named format or a pattern.
+// The text as the system's value formatter shows it with a named format or a pattern. A text longer than 255
+// characters, or a number of 1e200 or more, is shown as it is.
 std::wstring FormatValue(const Variant& value, const std::wstring& format);
 
 // An argument that the callee may change. It owns nothing.

@@ -27,6 +27,7 @@ ValueEditor::ValueEditor(Container& container, const Settings& settings, GridVie
     m_Editors.cmdCombo.Click = [this] { DropDown(); };
     m_Editors.cmdDialog.Click = [this] { OpenEditor(); };
     m_View.Moving = [this] { Settle(); };
+    m_View.Reordering = [this] { SetDateValue(); };
     // The calendar would hang below a button that has gone.
     m_View.EditorsLeft = [this] { Attempt([&] { m_DatePicker.Hide(); }); };
 }
@@ -34,6 +35,7 @@ ValueEditor::ValueEditor(Container& container, const Settings& settings, GridVie
 // The view outlives the editor, and may still be resized or painted.
 ValueEditor::~ValueEditor() {
     m_View.Moving = Event<>::Handler();
+    m_View.Reordering = Event<>::Handler();
     m_View.EditorsLeft = Event<>::Handler();
     CloseColorPopup(*this);
 }
@@ -72,8 +74,10 @@ ComPtr<Property> ValueEditor::EditedProperty() const {
     return m_Editors.Subject() == m_View.Selected().Property ? m_Editors.Subject() : nullptr;
 }
 
-// Each step lets the host run, and it may remove the property.
+// Each step lets the host run, and it may remove the property. Whatever comes of it, what was typed has
+// been taken, and its box shows the stored value at the next paint.
 void ValueEditor::ChangeValue(const ComPtr<Property>& property, const Variant& value, bool readable) {
+    if (property == m_Editors.Subject()) m_Editors.EndTyping();
     Guarded(kGrid, L"ChangeValue", [&] {
         Property& changed = *property.Get();
         if (!changed.IsListed() || m_Events.BeforePropertyChanged(changed)) return;

@@ -23,7 +23,7 @@ Editors::Editors(Control& grid)
     constexpr short kBottomLeft = 6;
     SetUp(cmdCombo, L"6", kCentre, Font(L"Marlett", 9, true, SYMBOL_CHARSET));  // Marlett's downward arrow.
     SetUp(cmdDialog, L"...", kBottomLeft, Font(L"Tahoma", 9));
-    txtEdit.Change = [this] { m_Typed = true; };
+    txtEdit.Change = [this] { m_Typing = Typing::Typed; };
 }
 
 void Editors::SetFont(const Font& font) {
@@ -58,7 +58,7 @@ vnButton* Editors::ButtonFor(cPropertyAction action) {
     }
 }
 
-void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration, bool keepTypedText) {
+void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration) {
     const Property& property = *site.Item.Get();
     const auto [left, top, right, bottom] = site.Bounds;
     vnButton* const button = ButtonFor(property.Action);
@@ -72,19 +72,21 @@ void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration, boo
                       choice ? CurrentChoice(property, m_Choices) : 0);
     if (choice) cboCombo.PlaceAbove(left - 2, bottom, right - left + 2);
 
-    const bool typed = m_Typed;
-    const bool keep = keepTypedText && typed && site.Item == m_Subject && txtEdit.Visible();
+    const bool ended = m_Typing == Typing::Done;
+    const bool keep = m_Typing == Typing::Typed && site.Item == m_Subject && txtEdit.Visible();
     const ComPtr<Property> former = std::exchange(m_Subject, site.Item);
     m_Substitute = site.Cell.Substitute;
     txtEdit.SetLocked(m_Substitute || IsLocked(property));
-    if (!keep) {
+    if (keep) {
+        m_PlacedText = site.Cell.Text;  // The value may have changed meanwhile, and Escape shows it.
+    } else {
         txtEdit.SetText(site.Cell.Text);
         m_PlacedText = txtEdit.Text();
-        m_Typed = false;
+        m_Typing = Typing::None;
     }
     // The next key replaces what the box now shows, as the key that starts typing does: on a row that the
     // arrows have moved to, and after typed text was committed or refused.
-    if (txtEdit.HasFocus() && (site.Item != former || (typed && !keep))) txtEdit.SelectAllSoon();
+    if (txtEdit.HasFocus() && (site.Item != former || ended)) txtEdit.SelectAllSoon();
     txtEdit.Move(left, top, textRight - left, bottom - top);
     txtEdit.SetVisible(true);
 
@@ -102,14 +104,18 @@ void Editors::Remove() {
 }
 
 void Editors::HideText() {
-    m_Typed = false;
+    m_Typing = Typing::None;
     txtEdit.SetVisible(false);
 }
 
 void Editors::RestoreText() {
     txtEdit.SetText(m_PlacedText);
     txtEdit.SelectAll();
-    m_Typed = false;
+    m_Typing = Typing::None;
+}
+
+void Editors::EndTyping() {
+    if (m_Typing == Typing::Typed) m_Typing = Typing::Done;
 }
 
 }  // namespace tolvan

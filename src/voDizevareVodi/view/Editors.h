@@ -18,21 +18,23 @@ public:
     void SetColors(Color fore, Color back);
     void SetColorStyle(short style);
 
-    // Puts them over the cell and fills them anew; text that was typed is dropped unless `keepTypedText`
-    // and the cell is the one it was typed into.
-    void Place(const EditorSite& site, bool showValueBeforeEnumeration, bool keepTypedText = false);
+    // Puts them over the cell and fills them anew, except for text that was typed into this property's box
+    // and is neither committed nor cancelled: that stays whatever the host repaints or changes.
+    void Place(const EditorSite& site, bool showValueBeforeEnumeration);
     void Remove();
 
     // The property that they were placed for, if any. What the user enters is meant for no other.
     const ComPtr<Property>& Subject() const { return m_Subject; }
     const ChoiceList& Choices() const { return m_Choices; }
     bool ShowsSubstitute() const { return m_Substitute; }
-    bool WasTypedInto() const { return m_Typed; }
+    bool WasTypedInto() const { return m_Typing == Typing::Typed; }
     bool TextIsUnchanged() const { return txtEdit.Text() == m_PlacedText; }
     // Hides the text box alone, and forgets that it was typed into.
     void HideText();
     // Shows the text that the box was filled with again, all of it selected, as if nothing had been typed.
     void RestoreText();
+    // A value is being committed to the property, so the next placing fills the box with what is stored.
+    void EndTyping();
 
     TextBox txtEdit;
     DropList cboCombo;
@@ -40,13 +42,16 @@ public:
     vnButton cmdDialog;
 
 private:
+    // Done: typed text has gone to the change path, and the next key replaces what the box then shows.
+    enum class Typing { None, Typed, Done };
+
     vnButton* ButtonFor(cPropertyAction action);
 
     ComPtr<Property> m_Subject;
     ChoiceList m_Choices;
     std::wstring m_PlacedText;
     bool m_Substitute = false;
-    bool m_Typed = false;
+    Typing m_Typing = Typing::None;
 };
 
 }  // namespace tolvan

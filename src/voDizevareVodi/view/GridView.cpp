@@ -115,7 +115,7 @@ void GridView::Update() {
 }
 
 void GridView::Reorder() {
-    Moving();
+    Reordering();
     Update();
 }
 
@@ -205,7 +205,7 @@ void GridView::PaintList(PaintFailures& failures) {
     bool placed = false;
     failures.Guard(L"DrawItem", [&] {
         if (!painted.Editor) return;
-        m_Editors.Place(*painted.Editor, m_Settings.ShowValueBeforeEnumeration, m_KeepTypedText);
+        m_Editors.Place(*painted.Editor, m_Settings.ShowValueBeforeEnumeration);
         placed = true;
     });
     if (!placed) m_Editors.Remove();
@@ -220,8 +220,6 @@ void GridView::SetHotGlyph(const Row& header) {
     if (header == m_HotGlyph) return;
     m_HotGlyph = header;
     header ? m_MouseIn.Start(1) : m_MouseIn.Stop();
-    // Nobody asked for this paint, so it must not take away what the user is typing.
-    const ScopedValue keep(m_KeepTypedText, true);
     Draw();
 }
 

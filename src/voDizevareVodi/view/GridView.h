@@ -72,9 +72,11 @@ public:
     Event<KeyEvent&> KeyUp;
     Event<> Scroll;
     Event<cOrderStyle> OrderTabClick;
-    // The user is about to scroll, resize or reorder the list, which moves the editors away from what they
-    // hold.
+    // The user is about to scroll or resize the list, which moves the editors away from what they hold.
     Event<> Moving;
+    // Another order is about to move the editors. The text box goes along with its row, the calendar does
+    // not.
+    Event<> Reordering;
     // A paint has taken the editors off the selected row, which is no longer shown.
     Event<> EditorsLeft;
 
@@ -112,7 +114,6 @@ private:
     bool m_bLoaded = false;
     bool m_Painting = false;
     bool m_Reporting = false;
-    bool m_KeepTypedText = false;
 
     // From front to back.
     BorderLine m_BottomBorder;
