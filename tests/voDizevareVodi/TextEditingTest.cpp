@@ -210,6 +210,30 @@ TEST_F(TextEditingTest, TypedTextGoesWithItsProperty) {
     }
 }
 
+// Rows that the host adds above take the row out of view: its typed text waits in the hidden box, and the
+// next key brings the row back and goes on with it, unless the host has moved the selection meanwhile.
+TEST_F(TextEditingTest, TypedTextWaitsWhileTheHostTakesItsRowOutOfView) {
+    for (const bool moved : {false, true}) {
+        properties.Do(L"Clear");
+        Add(L"m", L"old");
+        Add(L"n", L"");
+        Update();
+        Select(L"m");
+        Retype(L"new");
+        for (int key = 0; key < 30; ++key) Add(L"a" + std::to_wstring(key));
+        Update();
+        EXPECT_FALSE(Shown(L"txtEdit"));
+        if (moved) {
+            grid.Do(L"SelectProperty", L"n");
+            grid.Do(L"SelectProperty", L"m");
+        }
+        TakeEvents();
+        user::Type(L"x\r");
+        EXPECT_EQ(TakeItemEvents(), Changed(L"m")) << moved;
+        EXPECT_EQ(Value(L"m"), moved ? L"x" : L"newx");
+    }
+}
+
 TEST_F(TextEditingTest, TheHostsNewSelectionDropsTypedText) {
     AddCategories();
     const std::function<void()> interruptions[] = {

@@ -29,6 +29,11 @@ void TextBox::ReplaceSelection(const std::wstring& text) {
 
 void TextBox::SelectAll() { Send(EM_SETSEL, 0, -1); }
 
+void TextBox::SelectEnd() {
+    const LRESULT length = Send(WM_GETTEXTLENGTH, 0, 0);
+    Send(EM_SETSEL, length, length);
+}
+
 void TextBox::SelectAllSoon() const { PostMessageW(hwnd(), EM_SETSEL, 0, -1); }
 
 void TextBox::SetLocked(bool locked) {

@@ -15,6 +15,8 @@ public:
     void SetText(const std::wstring& text);
     void ReplaceSelection(const std::wstring& text);
     void SelectAll();
+    // Puts the caret after the last character.
+    void SelectEnd();
     // Once the message being handled is done with, as a key that the box still has to take would undo it.
     void SelectAllSoon() const;
     void SetLocked(bool locked);

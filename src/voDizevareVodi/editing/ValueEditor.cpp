@@ -162,7 +162,8 @@ bool ValueEditor::StartTyping() {
     if (!EditedProperty()) return false;
     m_Editors.txtEdit.SetVisible(true);
     m_Editors.txtEdit.TakeFocus();
-    m_Editors.txtEdit.SelectAll();
+    // Text that waited for its row goes on where the user left it.
+    m_Editors.WasTypedInto() ? m_Editors.txtEdit.SelectEnd() : m_Editors.txtEdit.SelectAll();
     return true;
 }
 

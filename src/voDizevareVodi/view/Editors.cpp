@@ -73,7 +73,9 @@ void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration) {
     if (choice) cboCombo.PlaceAbove(left - 2, bottom, right - left + 2);
 
     const bool ended = m_Typing == Typing::Done;
-    const bool keep = m_Typing == Typing::Typed && site.Item == m_Subject && txtEdit.Visible();
+    const bool keep = m_Typing == Typing::Typed &&
+                      ((site.Item == m_Subject && txtEdit.Visible()) || site.Item == m_Waiting);
+    m_Waiting = nullptr;
     const ComPtr<Property> former = std::exchange(m_Subject, site.Item);
     m_Substitute = site.Cell.Substitute;
     txtEdit.SetLocked(m_Substitute || IsLocked(property));
@@ -95,10 +97,17 @@ void Editors::Place(const EditorSite& site, bool showValueBeforeEnumeration) {
     cmdDialog.SetVisible(button == &cmdDialog);
 }
 
+// Text typed into a row that a paint took out of view waits in the hidden box until the row comes back.
 void Editors::Remove() {
-    const ComPtr<Property> former = std::exchange(m_Subject, nullptr);
+    if (ComPtr<Property> former = std::exchange(m_Subject, nullptr); former && m_Typing == Typing::Typed)
+        m_Waiting = std::move(former);
+    if (m_Waiting && !m_Waiting->IsListed()) m_Waiting = nullptr;
     cboCombo.SetItems({}, 0);
-    HideText();
+    if (m_Waiting) {
+        txtEdit.SetVisible(false);
+    } else {
+        HideText();
+    }
     cmdCombo.SetVisible(false);
     cmdDialog.SetVisible(false);
 }
@@ -112,6 +121,10 @@ void Editors::RestoreText() {
     txtEdit.SetText(m_PlacedText);
     txtEdit.SelectAll();
     m_Typing = Typing::None;
+}
+
+void Editors::ForgetWaitingText() {
+    if (std::exchange(m_Waiting, nullptr)) m_Typing = Typing::None;
 }
 
 void Editors::EndTyping() {

@@ -35,6 +35,8 @@ public:
     void RestoreText();
     // A value is being committed to the property, so the next placing fills the box with what is stored.
     void EndTyping();
+    // Drops the text that waits for its row to come back into view, as the selection moves away from it.
+    void ForgetWaitingText();
 
     TextBox txtEdit;
     DropList cboCombo;
@@ -48,6 +50,7 @@ private:
     vnButton* ButtonFor(cPropertyAction action);
 
     ComPtr<Property> m_Subject;
+    ComPtr<Property> m_Waiting;  // Whose typed text the hidden box holds while its row is out of view.
     ChoiceList m_Choices;
     std::wstring m_PlacedText;
     bool m_Substitute = false;

@@ -211,6 +211,12 @@ void GridView::PaintList(PaintFailures& failures) {
     if (!placed) m_Editors.Remove();
 }
 
+// Text typed into the former selection's box stays behind only while the selection does.
+void GridView::Select(Row row) {
+    if (row.Property != m_Selected.Property) m_Editors.ForgetWaitingText();
+    m_Selected = std::move(row);
+}
+
 void GridView::ForgetRemovedItems() {
     if (!m_Selected.IsListed()) m_Selected = {};
     if (m_Editors.Subject() && !m_Editors.Subject()->IsListed()) m_Editors.Remove();

@@ -46,7 +46,7 @@ public:
 
     const Row& Selected() const { return m_Selected; }
     // Paints nothing.
-    void Select(Row row) { m_Selected = std::move(row); }
+    void Select(Row row);
     // Lets go of the items that have left the grid.
     void ForgetRemovedItems();
 
