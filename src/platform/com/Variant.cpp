@@ -149,7 +149,7 @@ std::optional<std::wstring> Variant::TextForm() const {
     std::wstring text;
     const std::optional<Failure> failure = Attempt([&] { text = ToTextOrEmpty(); });
     if (!failure) return text;
-    if (failure->Number != kTypeMismatch) throw *failure;
+    if (failure->Number != kTypeMismatch) throw Failure(*failure);
     return std::nullopt;
 }
 
