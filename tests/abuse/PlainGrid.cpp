@@ -209,8 +209,7 @@ void Grid::ReadBackDataFile() {
     IndexProperties();
 }
 
-// The sections are read in the order of their first lines, and the keys of no section last, but only when
-// there is a section.
+// The sections are read in the order of their first lines, and the keys of no section last.
 std::vector<std::wstring> Grid::ReadBackIni() {
     std::vector<std::wstring> sections;
     for (const Property& property : Properties) {
@@ -218,7 +217,7 @@ std::vector<std::wstring> Grid::ReadBackIni() {
         if (!section.empty() && std::ranges::none_of(sections, [&](auto& s) { return SameKey(s, section); }))
             sections.push_back(section);
     }
-    if (!sections.empty()) sections.emplace_back();
+    sections.emplace_back();
     std::vector<std::pair<std::wstring, std::wstring>> entries;
     for (const std::wstring& section : sections) {
         for (const Property& property : Properties) {
